@@ -1,0 +1,158 @@
+// korvel-batch: computes a raw data file to a report without a window.
+#include <cstdio>
+#include <cstring>
+#include <string>
+#include <string_view>
+
+#include "model/driver.h"
+#include "model/errors.h"
+#include "model/frame.h"
+#include "rawdata/atomic_file.h"
+#include "rawdata/codec.h"
+#include "rawdata/raw_reader.h"
+#include "report/report.h"
+
+namespace {
+
+// Exit statuses (sysexits.h where one fits).
+constexpr int kExitOk = 0;
+constexpr int kExitComputation = 1;
+constexpr int kExitFormat = 2;
+constexpr int kExitUsage = 64;
+constexpr int kExitNoInput = 66;
+constexpr int kExitCantCreate = 73;
+constexpr int kExitIo = 74;
+
+constexpr const char* kHelp =
+    "用法: korvel-batch [-o 计算书.out] [--raw-out 原始数据.dat] 输入.dat\n"
+    "\n"
+    "读入一个原始数据文件（GBK 或 UTF-8 编码），按平面刚架矩阵位移法计算，\n"
+    "与图形界面的“开始计算”完全相同，输出计算书：输入数据、结点位移和单元杆端力。\n"
+    "\n"
+    "选项:\n"
+    "  -o 文件        计算书写入该文件（GBK 编码，CR LF 行尾，与界面保存的相同），\n"
+    "                 不再输出到标准输出\n"
+    "  --raw-out 文件 把整理后的原始数据文本写入该文件（GBK 编码，CR LF 行尾）\n"
+    "  -h, --help     显示本说明\n"
+    "\n"
+    "不给 -o 时，计算书以 UTF-8 编码、LF 行尾写到标准输出。\n"
+    "文件先写入临时文件再改名，写入失败不会破坏原有文件。\n"
+    "\n"
+    "退出状态:\n"
+    "   0  计算完成\n"
+    "   1  计算出错（标准错误输出“数据有误，请你检查！”及原因）\n"
+    "   2  原始数据格式有误（标准错误输出“数据格式有误，请你检查！”及原因）\n"
+    "  64  命令行用法错误\n"
+    "  66  输入文件无法打开\n"
+    "  73  输出文件无法写入\n"
+    "  74  标准输出写入失败\n";
+
+struct Options {
+    std::string input;
+    std::string reportOut;
+    std::string rawOut;
+};
+
+int usage(const std::string& why) {
+    std::fprintf(stderr, "korvel-batch: %s\n用法: korvel-batch [-o 计算书.out] [--raw-out 原始数据.dat] 输入.dat\n"
+                         "详见 korvel-batch --help\n",
+                 why.c_str());
+    return kExitUsage;
+}
+
+// Parses the command line; returns -1 to go on, else the exit status.
+int parse(int argc, char** argv, Options& opt) {
+    bool endOfOptions = false;
+    for (int i = 1; i < argc; ++i) {
+        const std::string_view a = argv[i];
+        if (!endOfOptions && (a == "-h" || a == "--help")) {
+            std::fputs(kHelp, stdout);
+            return kExitOk;
+        }
+        if (!endOfOptions && (a == "-o" || a == "--raw-out")) {
+            if (i + 1 >= argc) return usage(std::string(a) + " 后缺少文件名");
+            std::string& target = a == "-o" ? opt.reportOut : opt.rawOut;
+            if (!target.empty()) return usage(std::string(a) + " 给了两次");
+            target = argv[++i];
+            if (target.empty()) return usage(std::string(a) + " 的文件名为空");
+            continue;
+        }
+        if (!endOfOptions && a == "--") {
+            endOfOptions = true;
+            continue;
+        }
+        if (!endOfOptions && a.size() > 1 && a[0] == '-') return usage("未知选项 " + std::string(a));
+        if (!opt.input.empty()) return usage("只能给一个输入文件");
+        opt.input = std::string(a);
+    }
+    if (opt.input.empty()) return usage("缺少输入文件");
+    return -1;
+}
+
+class BatchHooks : public korvel::MainHooks {
+public:
+    void showRawData(const std::string& text) override { rawText = text; }
+    void reportError(const std::string& why) override { reason = why; }
+    std::string rawText;
+    std::string reason;
+};
+
+// Writes the report to stdout with LF line ends, a chunk at a time.
+bool printReport(const std::string& crlf) {
+    std::string chunk;
+    constexpr std::size_t kChunk = 1 << 20;
+    for (std::size_t pos = 0; pos < crlf.size(); pos += kChunk) {
+        chunk = korvel::toLf(std::string_view(crlf).substr(pos, kChunk + 1).substr(0, kChunk));
+        // A CR at the chunk's end whose LF opens the next chunk: drop it here.
+        if (pos + kChunk < crlf.size() && crlf[pos + kChunk - 1] == '\r' && crlf[pos + kChunk] == '\n') {
+            chunk.pop_back();
+        }
+        if (std::fwrite(chunk.data(), 1, chunk.size(), stdout) != chunk.size()) return false;
+    }
+    return std::fflush(stdout) == 0;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    Options opt;
+    if (const int status = parse(argc, argv, opt); status >= 0) return status;
+
+    std::string bytes;
+    try {
+        bytes = korvel::readWholeFile(opt.input);
+    } catch (const korvel::KorvelError& e) {
+        std::fprintf(stderr, "korvel-batch: %s\n", e.what());
+        return kExitNoInput;
+    }
+
+    korvel::Frame frame;
+    korvel::resetAll(frame);
+    try {
+        korvel::giandata(frame, korvel::decodeText(bytes));
+    } catch (const korvel::KorvelError& e) {
+        std::fprintf(stderr, "数据格式有误，请你检查！\n原因：%s\n", e.what());
+        return kExitFormat;
+    }
+    std::string().swap(bytes);
+
+    korvel::Report report;
+    BatchHooks hooks;
+    if (!korvel::MAIN(frame, report, hooks)) {
+        std::fprintf(stderr, "数据有误，请你检查！\n原因：%s\n", hooks.reason.c_str());
+        return kExitComputation;
+    }
+
+    try {
+        if (!opt.rawOut.empty()) korvel::writeFileAtomic(opt.rawOut, korvel::encodeGbk(hooks.rawText));
+        if (!opt.reportOut.empty()) korvel::writeFileAtomic(opt.reportOut, korvel::encodeGbk(report.text()));
+    } catch (const korvel::KorvelError& e) {
+        std::fprintf(stderr, "korvel-batch: %s\n", e.what());
+        return kExitCantCreate;
+    }
+    if (opt.reportOut.empty() && !printReport(report.text())) {
+        std::fprintf(stderr, "korvel-batch: 写出计算书失败：%s\n", std::strerror(errno));
+        return kExitIo;
+    }
+    return kExitOk;
+}

@@ -1,0 +1,63 @@
+#include "model/driver.h"
+
+#include <new>
+
+#include "loads/displacements.h"
+#include "loads/end_forces.h"
+#include "loads/load_vector.h"
+#include "loads/member_loads.h"
+#include "loads/support_displacements.h"
+#include "model/assembly.h"
+#include "model/element.h"
+#include "model/errors.h"
+#include "model/numbering.h"
+#include "model/numeric.h"
+#include "model/solver.h"
+#include "rawdata/raw_writer.h"
+#include "report/echo.h"
+
+namespace korvel {
+
+void runAnalysis(Frame& f, Report& report) {
+    IOMJS(f, report);
+    LCVCT(f);
+    LCDIA(f);
+    FORMA(f);
+    ASS(f);
+    LDLT(f);
+    // One factorization serves every load case; each pass rebuilds and
+    // solves the right-hand side from the same loads.
+    const std::int16_t cases = toInt16(f.loadCaseCount.num(), "荷载情况数");
+    for (int lc = 1; lc <= cases; ++lc) {
+        B0(f, static_cast<std::int16_t>(lc));
+        if (f.nodalLoadCount != 0) IOLJB(f);
+        F0(f);
+        if (f.memberLoadCount != 0) IOLMFB(f);
+        BS(f);
+        SLVEQ(f);
+        OJD(f, report);
+        COTF(f, report);
+    }
+}
+
+bool MAIN(Frame& f, Report& report, MainHooks& hooks) {
+    std::string reason;
+    try {
+        runAnalysis(f, report);
+        hooks.baselayout();
+        hooks.showRawData(S_DataTO2(f));
+        hooks.showResults();
+        return true;
+    } catch (const KorvelError& e) {
+        reason = e.what();
+    } catch (const std::bad_alloc&) {
+        reason = "内存不足，模型过大";
+    } catch (const std::exception& e) {
+        reason = std::string("内部错误：") + e.what();
+    }
+    report.clear();
+    hooks.reportError(reason);
+    return false;
+}
+
+}  // namespace korvel

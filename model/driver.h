@@ -1,0 +1,35 @@
+// The analysis driver: the fixed sequence of a computation and its single
+// error trap.
+#pragma once
+
+#include <string>
+
+#include "model/frame.h"
+#include "report/report.h"
+
+namespace korvel {
+
+// The window steps that follow the analysis. korvel-batch uses the
+// defaults; the main window overrides them with its controls.
+class MainHooks {
+public:
+    virtual ~MainHooks() = default;
+    virtual void baselayout() {}
+    // Receives the normalized raw data text written by S_DataTO2 (Tsend2).
+    virtual void showRawData(const std::string& text) { (void)text; }
+    // Switches to the results view (caption "结果输出", Frmplan hidden, Picout shown).
+    virtual void showResults() {}
+    // The error path: show "数据有误，请你检查！" with `reason` and empty the panes.
+    virtual void reportError(const std::string& reason) = 0;
+};
+
+// The analysis proper: echo, numbering, assembly, factorization and every
+// load case, written into `report`. Throws on any error.
+void runAnalysis(Frame& f, Report& report);
+
+// Runs the whole computation with the single error trap. On an error the
+// report is emptied, the remaining steps are skipped and hooks.reportError
+// is called with the reason. Returns true when the computation completed.
+bool MAIN(Frame& f, Report& report, MainHooks& hooks);
+
+}  // namespace korvel

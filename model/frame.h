@@ -1,0 +1,85 @@
+// The state of one frame: the model input, every analysis value and the
+// user-interface flags that resetAll clears. One Frame lives per main
+// window (and one per korvel-batch run); the analysis procedures are free
+// functions over it, named and ordered as the analysis runs.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <string>
+
+#include "model/array.h"
+#include "model/value.h"
+
+namespace korvel {
+
+// The large number written into the diagonal of a restrained degree of
+// freedom and multiplied by its prescribed displacement into the load vector.
+inline constexpr double kLargeNumber = 1e22;
+
+struct Frame {
+    // ---- model input -------------------------------------------------
+    Value modulusE;            // 弹模E, one value for all elements
+    double elementCount = 0;   // 单元总数
+    double nodeCount = 0;      // 结点总数
+    double constraintCount = 0;  // 约束条件总数
+    Value loadCaseCount;       // 荷载情况 (kept as read)
+    double nodalLoadCount = 0;   // 结点荷载
+    double memberLoadCount = 0;  // 非结点荷载
+
+    Array1<Value> elemStartNode{"始端号"};
+    Array1<std::int16_t> elemEndNode{"末端号"};
+    Array1<Value> elemArea{"面积"};
+    Array1<Value> elemInertia{"惯性矩"};
+    Array1<Value> nodeX{"X坐标"};
+    Array1<Value> nodeY{"Y坐标"};
+    Array1<Value> supportCode{"结点及支座类型"};
+    Array1<Value> supportDisp{"支座位移"};
+    Array1<Value> nodalLoadNode{"受载结点号"};
+    Array1<Value> nodalLoadPX{"PX"};
+    Array1<Value> nodalLoadPY{"PY"};
+    Array1<Value> nodalLoadPM{"PM"};
+    Array1<Value> memberLoadElem{"受载单元号"};
+    Array1<Value> memberLoadType{"受载类型"};
+    Array1<Value> memberLoadValue{"受载大小"};
+    Array1<Value> memberLoadDist{"荷载到始端距离"};
+
+    // The three heading texts (title, number, time). In the GUI they are the
+    // texts of the title boxes T1(0..2), which the window keeps in step.
+    std::array<std::string, 3> headingTexts;
+
+    // ---- analysis values ---------------------------------------------
+    double dofCount = 0;
+    Array2<double> locationVectors{"单元定位向量"};  // (k = 1..6, e)
+    Array1<double> columnTop{"列顶行号"};
+    Array1<double> columnHeight{"列高"};
+    Array1<std::int16_t> diagAddress{"对角元地址"};
+    double profileLength = 0;
+    double maxColumnHeight = 0;
+    double elemLength = 0, elemCos = 0, elemSin = 0;
+    double coefEA = 0, coef12EI = 0, coef6EI = 0, coef4EI = 0;
+    Array2<double> elemStiffness{"单元刚度矩阵"};  // (i, j), lower triangle
+    Array1<double> globalStiffness{"总刚度矩阵"};
+    Array1<double> factorTemp{"分解工作列"};
+    Array1<double> loadVector{"荷载向量"};
+    Array2<double> fixedEndForces{"固端力"};  // (k = 1..6, e)
+
+    // ---- user-interface flags ----------------------------------------
+    bool rawDataSaved = false;
+    std::int16_t resultsSaved = 0;
+    double loadTypeChoice = 0;
+    double supportTypeChoice = 0;
+    double pickedListIndex = 0;
+    std::int16_t pickedRow = 0;
+    std::int16_t wizardPage = 0;
+    std::int16_t dataValid = 0;
+    std::string activeListKey;
+    std::array<double, 5> entryCounters{};
+    std::int16_t memberLoadEntryCount = 0;
+    Array1<std::string> supportNodeText{"支座结点文本"};
+};
+
+// Empties the model, the analysis values and the interface flags.
+void resetAll(Frame& f);
+
+}  // namespace korvel

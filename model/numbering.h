@@ -1,0 +1,10 @@
+// Degree-of-freedom numbering and skyline profile.
+#pragma once
+#include "model/frame.h"
+
+namespace korvel {
+// Location vector of every element (start X, Y, rotation, end X, Y, rotation) and dofCount.
+void LCVCT(Frame& f);
+// Column tops, heights, diagonal addresses (16-bit), profileLength, maxColumnHeight.
+void LCDIA(Frame& f);
+}  // namespace korvel

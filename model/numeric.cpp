@@ -1,0 +1,67 @@
+#include "model/numeric.h"
+
+#include <cmath>
+#include <string>
+
+#include "model/array.h"
+#include "model/errors.h"
+#include "model/value.h"
+
+namespace korvel {
+
+namespace {
+std::string named(std::string_view what) { return std::string(what); }
+}  // namespace
+
+std::int16_t toInt16(double value, std::string_view what) {
+    if (std::isnan(value)) throw NotANumberError(named(what) + "不是数字");
+    const double r = std::nearbyint(value);  // the default rounding mode: half to even
+    if (r < -32768.0 || r > 32767.0) {
+        throw OverflowError(named(what) + "的值 " + std::to_string(static_cast<long long>(
+                                                          std::fmax(std::fmin(r, 9e18), -9e18))) +
+                            " 超出 16 位整数范围 -32768..32767");
+    }
+    return static_cast<std::int16_t>(r);
+}
+
+long roundIndex(double value, std::string_view what) {
+    if (std::isnan(value)) throw NotANumberError(named(what) + "不是数字");
+    const double r = std::nearbyint(value);
+    if (std::fabs(r) > 9007199254740992.0) throw IndexError(named(what) + "的下标超出范围");
+    return static_cast<long>(r);
+}
+
+double checkedDiv(double a, double b, std::string_view what) {
+    if (b == 0.0) throw DivisionByZeroError(named(what) + "：除数为零");
+    return checkedFinite(a / b, what);
+}
+
+double checkedFinite(double x, std::string_view what) {
+    if (std::isnan(x)) throw NotANumberError(named(what) + "的结果不是数字");
+    if (std::isinf(x)) throw OverflowError(named(what) + "的结果超出双精度数范围");
+    return x;
+}
+
+std::string dofName(long dof) {
+    static const char* const kDirection[] = {"转角", "X 方向", "Y 方向"};
+    const long node = (dof + 2) / 3;
+    const long digit = ((dof % 3) + 3) % 3;  // 1 X, 2 Y, 0 rotation
+    return "结点 " + std::to_string(node) + " 的" + kDirection[digit];
+}
+
+void throwSubscript(const char* label, long index, long upper) {
+    throw IndexError(std::string("“") + label + "”的下标 " + std::to_string(index) +
+                     " 超出范围 " + (upper >= 1 ? "1.." + std::to_string(upper) : "（数组为空）"));
+}
+
+void throwSubscript2(const char* label, long row, long col, long rows, long cols) {
+    throw IndexError(std::string("“") + label + "”的下标 (" + std::to_string(row) + ", " +
+                     std::to_string(col) + ") 超出范围 (1.." + std::to_string(rows) + ", 1.." +
+                     std::to_string(cols) + ")");
+}
+
+void Value::throwNotANumber() const {
+    throw NotANumberError(where + "的“" + text + "”不是数字");
+}
+
+}  // namespace korvel
