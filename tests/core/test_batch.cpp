@@ -1,0 +1,149 @@
+// korvel-batch end to end: arguments, encodings, exit statuses and the golden report.
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+
+#include "rawdata/codec.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+struct Run {
+    int status = -1;
+    std::string out;
+    std::string err;
+};
+
+std::string slurp(const fs::path& p) {
+    std::ifstream in(p, std::ios::binary);
+    std::ostringstream s;
+    s << in.rdbuf();
+    return s.str();
+}
+
+class Batch : public testing::Test {
+protected:
+    void SetUp() override {
+        dir_ = fs::temp_directory_path() /
+               ("korvel-batch-test-" + std::to_string(::getpid()) + "-" +
+                testing::UnitTest::GetInstance()->current_test_info()->name());
+        fs::create_directories(dir_);
+    }
+    void TearDown() override { fs::remove_all(dir_); }
+
+    fs::path write(const std::string& name, const std::string& bytes) {
+        std::ofstream(dir_ / name, std::ios::binary) << bytes;
+        return dir_ / name;
+    }
+
+    Run run(const std::string& args) {
+        const fs::path out = dir_ / "stdout", err = dir_ / "stderr";
+        const std::string cmd = std::string("'") + KORVEL_BATCH_BIN + "' " + args + " >'" +
+                                out.string() + "' 2>'" + err.string() + "'";
+        const int raw = std::system(cmd.c_str());
+        return Run{WIFEXITED(raw) ? WEXITSTATUS(raw) : -1, slurp(out), slurp(err)};
+    }
+
+    fs::path dir_;
+};
+
+const std::string kExample = std::string(KORVEL_EXAMPLES_DIR) + "/frame1.dat";
+
+TEST_F(Batch, ExampleReportMatchesTheGoldenFile) {
+    const Run r = run("'" + kExample + "'");
+    ASSERT_EQ(r.status, 0) << r.err;
+    const fs::path golden = fs::path(KORVEL_TEST_DATA_DIR) / "frame1.out";
+    const std::string expected = slurp(golden);
+    if (r.out != expected) {
+        const fs::path actual = golden.string() + ".actual";
+        std::ofstream(actual, std::ios::binary) << r.out;
+        const std::string diff = "diff -u '" + golden.string() + "' '" + actual.string() + "'";
+        ADD_FAILURE() << "report differs from " << golden << "; written " << actual;
+        (void)std::system(diff.c_str());
+    }
+    EXPECT_EQ(r.out.find('\r'), std::string::npos) << "stdout has LF line ends";
+}
+
+TEST_F(Batch, RawOutReproducesTheExampleByteForByteAndDashOWritesGbkCrLf) {
+    const fs::path raw = dir_ / "raw.dat", report = dir_ / "report.out";
+    const Run r = run("--raw-out '" + raw.string() + "' -o '" + report.string() + "' '" + kExample + "'");
+    ASSERT_EQ(r.status, 0) << r.err;
+    EXPECT_EQ(slurp(raw), slurp(kExample));
+    EXPECT_TRUE(r.out.empty()) << "with -o the report goes to the file only";
+    const std::string gbk = slurp(report);
+    const std::string lf = run("'" + kExample + "'").out;
+    EXPECT_EQ(gbk, korvel::encodeGbk(korvel::toCrLf(lf)));
+    EXPECT_NE(gbk.find("\xBD\xE1\xB9\xFB\xCA\xE4\xB3\xF6"), std::string::npos) << "结果输出 in GBK";
+}
+
+TEST_F(Batch, ReadsUtf8InputAsWellAsGbk) {
+    const fs::path utf8 = write("utf8.dat", korvel::decodeText(slurp(kExample)));
+    const Run a = run("'" + utf8.string() + "'");
+    ASSERT_EQ(a.status, 0) << a.err;
+    EXPECT_EQ(a.out, run("'" + kExample + "'").out);
+}
+
+struct StatusCase {
+    const char* name;
+    const char* input;   // file content, or nullptr for a missing file
+    const char* extra;   // extra arguments before the input
+    int status;
+    const char* stderrStart;
+};
+
+class BatchStatus : public Batch, public testing::WithParamInterface<StatusCase> {};
+
+TEST_P(BatchStatus, ExitStatusAndMessage) {
+    const StatusCase& c = GetParam();
+    const fs::path in = c.input ? write("in.dat", c.input) : dir_ / "missing.dat";
+    const Run r = run(std::string(c.extra) + " '" + in.string() + "'");
+    EXPECT_EQ(r.status, c.status) << r.err;
+    EXPECT_EQ(r.err.rfind(c.stderrStart, 0), 0u) << r.err;
+    if (c.status != 0) EXPECT_TRUE(r.out.empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, BatchStatus,
+    testing::Values(
+        StatusCase{"format_error", "\"a\",\"b\",\"c\"\r\n200,1,2\r\n", "", 2, "数据格式有误，请你检查！\n原因："},
+        StatusCase{"computation_error",
+                   "\"\",\"\",\"\"\r\n200,1,2,3,1\r\n1,2,1,1\r\n0,0\r\n0,0\r\n11,0\r\n12,0\r\n13,0\r\n0\r\n0\r\n",
+                   "", 1, "数据有误，请你检查！\n原因："},
+        StatusCase{"missing_input", nullptr, "", 66, "korvel-batch: "},
+        StatusCase{"unknown_option", "", "--bogus", 64, "korvel-batch: "},
+        StatusCase{"two_inputs", "", "extra.dat", 64, "korvel-batch: "},
+        StatusCase{"dash_o_without_file_name", "", "-o", 64, "korvel-batch: "}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(Batch, HelpAndMissingArguments) {
+    const Run help = run("--help");
+    EXPECT_EQ(help.status, 0);
+    EXPECT_NE(help.out.find("--raw-out"), std::string::npos);
+    EXPECT_NE(help.out.find("66"), std::string::npos);
+    EXPECT_EQ(run("").status, 64);
+}
+
+TEST_F(Batch, AnOutputThatCannotBeWrittenExitsWith73) {
+    const Run r = run("-o '" + (dir_ / "no-such-folder" / "x.out").string() + "' '" + kExample + "'");
+    EXPECT_EQ(r.status, 73);
+    EXPECT_NE(r.err.find("no-such-folder"), std::string::npos) << r.err;
+}
+
+TEST_F(Batch, AFailedWriteKeepsTheOldFile) {
+    if (::geteuid() == 0) GTEST_SKIP() << "root may write into a read-only folder";
+    const fs::path target = write("old.out", "old report");
+    fs::permissions(dir_, fs::perms::owner_read | fs::perms::owner_exec);
+    const Run r = run("-o '" + target.string() + "' '" + kExample + "'");
+    fs::permissions(dir_, fs::perms::owner_all);
+    EXPECT_EQ(r.status, 73) << r.err;
+    EXPECT_EQ(slurp(target), "old report");
+}
+
+}  // namespace
