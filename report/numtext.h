@@ -27,4 +27,9 @@ std::string rawNumText(double x);
 std::size_t formatFixed3(double x, char* buf);
 std::string fixed3Text(double x);
 
+// TXT of the number text / fixed-3 text of x, appended to `line` through a
+// stack buffer: the report's per-cell path, without a temporary string.
+void appendNumberCell(std::string& line, double x, long width);
+void appendFixed3Cell(std::string& line, double x, long width);
+
 }  // namespace korvel
