@@ -1,0 +1,187 @@
+// The input data echo: the exact lines of the first report section.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "model/errors.h"
+#include "model/frame.h"
+#include "report/echo.h"
+#include "report/report.h"
+#include "report/txt.h"
+
+namespace korvel {
+namespace {
+
+std::string B(std::size_t n) { return std::string(n, ' '); }
+
+std::vector<std::string> linesOf(const Report& r) {
+    std::vector<std::string> lines;
+    const std::string& t = r.text();
+    std::size_t start = 0;
+    for (std::size_t end; (end = t.find("\r\n", start)) != std::string::npos; start = end + 2) {
+        lines.push_back(t.substr(start, end - start));
+    }
+    EXPECT_EQ(start, t.size()) << "the report must end in a line end";
+    return lines;
+}
+
+const std::string kRule(62, '-');
+
+// An L-shaped frame: a column 1->2 and a beam 2->3, node 1 fixed, node 3
+// pinned, a horizontal load at node 2 and a uniform load on the beam.
+Frame lFrame() {
+    Frame f;
+    f.headingTexts = {"平面刚结构1", "VS-100", ""};
+    f.modulusE = 2.1e8;
+    f.elementCount = 2;
+    f.nodeCount = 3;
+    f.constraintCount = 5;
+    f.loadCaseCount = 1.0;
+    f.elemStartNode.allocate(2);
+    f.elemEndNode.allocate(2);
+    f.elemArea.allocate(2);
+    f.elemInertia.allocate(2);
+    for (long e = 1; e <= 2; ++e) {
+        f.elemStartNode[e] = static_cast<double>(e);
+        f.elemEndNode[e] = static_cast<std::int16_t>(e + 1);
+        f.elemArea[e] = 102e-4;
+        f.elemInertia[e] = 32240e-8;
+    }
+    f.nodeX.allocate(3);
+    f.nodeY.allocate(3);
+    f.nodeY[2] = 4.0;
+    f.nodeX[3] = 4.0;
+    f.nodeY[3] = 4.0;
+    f.supportCode.allocate(5);
+    f.supportDisp.allocate(5);
+    const double codes[] = {11, 12, 13, 31, 32};
+    for (long k = 1; k <= 5; ++k) f.supportCode[k] = codes[k - 1];
+    f.supportDisp[2] = -0.01;
+    f.nodalLoadCount = 1;
+    f.nodalLoadNode.allocate(1);
+    f.nodalLoadPX.allocate(1);
+    f.nodalLoadPY.allocate(1);
+    f.nodalLoadPM.allocate(1);
+    f.nodalLoadNode[1] = 2.0;
+    f.nodalLoadPX[1] = 10.0;
+    f.memberLoadCount = 1;
+    f.memberLoadElem.allocate(1);
+    f.memberLoadType.allocate(1);
+    f.memberLoadValue.allocate(1);
+    f.memberLoadDist.allocate(1);
+    f.memberLoadElem[1] = 2.0;
+    f.memberLoadType[1] = 4.0;
+    f.memberLoadValue[1] = -10.0;
+    f.memberLoadDist[1] = 4.0;
+    return f;
+}
+
+TEST(InputEcho, WritesEveryLineOfAFullModel) {
+    Report r;
+    IOMJS(lFrame(), r);
+    const std::vector<std::string> expected = {
+        B(30) + "平面刚结构1" + B(14) + "VS-100" + B(14) + B(15),
+        B(30) + std::string(62, '*'),
+        "-------------------------条件输入-----------------------------",
+        " 弹模E" + B(9) + " 单元总数" + B(6) + " 结点总数" + B(6) + " 约束条件总数" + B(2) +
+            " 荷载情况" + B(6),
+        " 210000000" + B(5) + " 2" + B(13) + " 3" + B(13) + " 5" + B(13) + " 1" + B(13),
+        kRule,
+        " 序号" + B(6) + " 始端号" + B(18) + " 末端号" + B(18) + " 面积" + B(20) + " 惯性矩" +
+            B(18),
+        " 1" + B(9) + " 1" + B(23) + " 2" + B(23) + " 0.0102" + B(18) + " 0.0003224" + B(15),
+        " 2" + B(9) + " 2" + B(23) + " 3" + B(23) + " 0.0102" + B(18) + " 0.0003224" + B(15),
+        kRule,
+        " 序号" + B(6) + " X坐标" + B(19) + " Y坐标" + B(19),
+        " 1" + B(9) + " 0" + B(23) + " 0" + B(23),
+        " 2" + B(9) + " 0" + B(23) + " 4" + B(23),
+        " 3" + B(9) + " 4" + B(23) + " 4" + B(23),
+        kRule,
+        " 序号" + B(6) + " 结点及支座类型" + B(10) + " 支座位移" + B(16),
+        " 1" + B(9) + " 11" + B(22) + " 0" + B(23),
+        " 2" + B(9) + " 12" + B(22) + "-0.01" + B(20),
+        " 3" + B(9) + " 13" + B(22) + " 0" + B(23),
+        " 4" + B(9) + " 31" + B(22) + " 0" + B(23),
+        " 5" + B(9) + " 32" + B(22) + " 0" + B(23),
+        kRule,
+        " 结点荷载" + B(2),
+        " 1" + B(9),
+        kRule,
+        " 序号" + B(6) + " 受载结点号" + B(14) + " PX" + B(22) + " PY" + B(22) + " PM" + B(22),
+        " 1" + B(9) + " 2" + B(23) + " 10" + B(22) + " 0" + B(23) + " 0" + B(23),
+        kRule,
+        " 非结点荷载",
+        " 1" + B(9),
+        kRule,
+        " 序号" + B(6) + " 受载单元号" + B(14) + " 受载类型" + B(16) + " 受载大小" + B(16) +
+            " 荷载到始端距离" + B(10),
+        " 1" + B(9) + " 2" + B(23) + " 4" + B(23) + "-10" + B(22) + " 4" + B(23),
+    };
+    const std::vector<std::string> lines = linesOf(r);
+    ASSERT_EQ(lines.size(), expected.size());
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        EXPECT_EQ(lines[i], expected[i]) << "line " << i + 1;
+    }
+    EXPECT_EQ(charCount(lines[2]), 58U);
+    EXPECT_EQ(charCount(lines[3]), 55U);
+}
+
+TEST(InputEcho, EmptyTablesKeepTheirHeadingsAndLabels) {
+    Frame f;
+    f.modulusE = 1.0;
+    f.loadCaseCount = 0.0;
+    Report r;
+    IOMJS(f, r);
+    const std::vector<std::string> lines = linesOf(r);
+    // 3 title lines, control data (3), then each table: labels + rule; the
+    // load tables add heading, count and rule; no closing rule at the end.
+    ASSERT_EQ(lines.size(), 21U);
+    EXPECT_EQ(lines[4], " 1" + B(13) + " 0" + B(13) + " 0" + B(13) + " 0" + B(13) + " 0" + B(13));
+    EXPECT_EQ(lines[6].rfind(" 序号", 0), 0U);
+    EXPECT_EQ(lines[7], kRule);
+    EXPECT_EQ(lines[12], " 结点荷载" + B(2));
+    EXPECT_EQ(lines[13], " 0" + B(9));
+    EXPECT_EQ(lines[14], kRule);
+    EXPECT_EQ(lines[15].rfind(" 序号", 0), 0U);
+    EXPECT_EQ(lines[16], kRule);
+    EXPECT_EQ(lines[17], " 非结点荷载");
+    EXPECT_EQ(lines[18], " 0" + B(9));
+    EXPECT_EQ(lines[19], kRule);
+    EXPECT_EQ(lines[20].rfind(" 序号", 0), 0U);
+}
+
+TEST(InputEcho, TitleBlanksAreKeptAndLongTitlesWidenTheLine) {
+    Frame f = lFrame();
+    f.headingTexts = {" 框架 ", "第二十一号结构计算书编号甲乙丙丁戊己庚", "2024-05-01"};
+    Report r;
+    IOMJS(f, r);
+    EXPECT_EQ(linesOf(r)[0], B(30) + " 框架 " + B(16) + "第二十一号结构计算书编号甲乙丙丁戊己庚" +
+                                 B(1) + "2024-05-01" + B(5));
+}
+
+TEST(InputEcho, TextFieldFailsNamingTheField) {
+    Frame f = lFrame();
+    f.nodeY[3] = Value::fromText("4m", "第 9 行第 3 个字段");
+    Report r;
+    try {
+        IOMJS(f, r);
+        FAIL() << "a text field must stop the echo";
+    } catch (const NotANumberError& e) {
+        EXPECT_NE(std::string(e.what()).find("第 9 行第 3 个字段"), std::string::npos) << e.what();
+        EXPECT_NE(std::string(e.what()).find("4m"), std::string::npos) << e.what();
+    }
+    Frame g = lFrame();
+    g.modulusE = Value::fromText("E", "第 1 行第 1 个字段");
+    EXPECT_THROW(IOMJS(g, r), NotANumberError);
+}
+
+TEST(InputEcho, CountBeyondItsArrayFailsWithAnIndexError) {
+    Frame f = lFrame();
+    f.nodeCount = 4;  // arrays hold three nodes
+    Report r;
+    EXPECT_THROW(IOMJS(f, r), IndexError);
+}
+
+}  // namespace
+}  // namespace korvel
