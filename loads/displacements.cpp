@@ -1,7 +1,48 @@
-// TEMPORARY link stub: replaced by the real implementation.
 #include "loads/displacements.h"
-#include <stdexcept>
+
+#include <cmath>
+#include <string>
+#include <string_view>
+
+#include "model/numeric.h"
+#include "report/numtext.h"
+#include "report/txt.h"
 
 namespace korvel {
-void OJD(Frame&, Report&) { throw std::logic_error("not built yet"); }
+
+namespace {
+constexpr std::string_view kTitle = "-------------------------结果输出----------------------------";
+constexpr std::string_view kClosingRule =
+    "--------------------------------------------------------------";
+
+// A displacement cell; a value that is not finite fails naming its node.
+void appendDisplacement(std::string& line, const Frame& f, long dof) {
+    const double v = f.loadVector[dof];
+    if (!std::isfinite(v)) checkedFinite(v, dofName(dof) + (dof % 3 == 0 ? "" : "位移"));
+    appendNumberCell(line, v, 40);
+}
+}  // namespace
+
+// One line per node: X displacement, Y displacement and rotation, read from
+// the solved load vector at degrees of freedom 3n-2, 3n-1 and 3n.
+void OJD(Frame& f, Report& report) {
+    report.display(kTitle);
+    std::string line;
+    line.reserve(256);
+    appendTXT(line, " 结点号", 8);
+    appendTXT(line, " 结点X方向位移", 34);
+    appendTXT(line, " 结点Y方向位移", 34);
+    appendTXT(line, " 结点M方向位移", 34);
+    report.display(line);
+    for (long n = 1; n <= f.nodeCount; ++n) {
+        line.clear();
+        appendNumberCell(line, static_cast<double>(n), 11);
+        appendDisplacement(line, f, 3 * n - 2);
+        appendDisplacement(line, f, 3 * n - 1);
+        appendDisplacement(line, f, 3 * n);
+        report.display(line);
+    }
+    report.display(kClosingRule);
+}
+
 }  // namespace korvel

@@ -1,7 +1,83 @@
-// TEMPORARY link stub: replaced by the real implementation.
 #include "loads/end_forces.h"
-#include <stdexcept>
+
+#include <cmath>
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "model/element.h"
+#include "model/numeric.h"
+#include "report/numtext.h"
+#include "report/txt.h"
 
 namespace korvel {
-void COTF(Frame&, Report&) { throw std::logic_error("not built yet"); }
+
+namespace {
+
+constexpr std::string_view kClosingRule =
+    "--------------------------------------------------------------";
+// Column labels of the six end forces, k = 1..6 (each with its leading blank).
+constexpr const char* kForceLabels[7] = {"",          " 始端拉力", " 始端剪力", " 始端弯矩",
+                                         " 末端拉力", " 末端剪力", " 末端弯矩"};
+
+void writeHeader(std::string& line, Report& report) {
+    line.clear();
+    appendTXT(line, " 单元号", 8);
+    for (int k = 1; k <= 6; ++k) appendTXT(line, kForceLabels[k], 21);
+    report.display(line);
+}
+
+// The global displacement of the element's k-th degree of freedom.
+double endDisplacement(const Frame& f, long k, long e) {
+    const double dof = f.locationVectors(k, e);
+    if (!(std::fabs(dof) < 9007199254740992.0)) {
+        roundIndex(dof, "单元 " + std::to_string(e) + " 的定位向量");  // throws
+    }
+    return f.loadVector[static_cast<long>(dof)];
+}
+
+// End forces of element e in local axes (x' from start to end node, y' a
+// quarter turn further; forces the nodes exert on the element): the
+// fixed-end forces of its loads plus the local stiffness times the local
+// end displacements. The results replace fixedEndForces(1..6, e).
+void endForces(Frame& f, long e, double F[7]) {
+    KEBAR(f, e);
+    double D[7];
+    for (long k = 1; k <= 6; ++k) D[k] = endDisplacement(f, k, e);
+    const double c = f.elemCos, s = f.elemSin;
+    const double u1 = c * D[1] + s * D[2], w1 = -s * D[1] + c * D[2], t1 = D[3];
+    const double u2 = c * D[4] + s * D[5], w2 = -s * D[4] + c * D[5], t2 = D[6];
+    const double a = f.coefEA, b = f.coef12EI, c6 = f.coef6EI, d = f.coef4EI;
+    F[1] = f.fixedEndForces(1, e) + a * (u1 - u2);
+    F[2] = f.fixedEndForces(2, e) + b * (w1 - w2) + c6 * (t1 + t2);
+    F[3] = f.fixedEndForces(3, e) + c6 * (w1 - w2) + d * (t1 + 0.5 * t2);
+    F[4] = f.fixedEndForces(4, e) + a * (u2 - u1);
+    F[5] = f.fixedEndForces(5, e) + b * (w2 - w1) - c6 * (t1 + t2);
+    F[6] = f.fixedEndForces(6, e) + c6 * (w1 - w2) + d * (t2 + 0.5 * t1);
+    for (long k = 1; k <= 6; ++k) {
+        if (!std::isfinite(F[k])) {
+            checkedFinite(F[k], "单元 " + std::to_string(e) + " 的" + (kForceLabels[k] + 1));
+        }
+        f.fixedEndForces(k, e) = F[k];
+    }
+}
+
+}  // namespace
+
+void COTF(Frame& f, Report& report) {
+    std::string line;
+    line.reserve(256);
+    writeHeader(line, report);
+    const std::int16_t count = toInt16(f.elementCount, "单元总数");
+    double F[7];
+    for (int e = 1; e <= count; ++e) {
+        endForces(f, e, F);
+        line.clear();
+        appendNumberCell(line, static_cast<double>(e), 11);
+        for (int k = 1; k <= 6; ++k) appendFixed3Cell(line, F[k], 26);
+        report.display(line);
+    }
+    report.display(kClosingRule);
+}
+
 }  // namespace korvel
