@@ -1,9 +1,79 @@
-// TEMPORARY link stub: replaced by the real implementation.
+// Assembly of the global stiffness in skyline storage and the supports by
+// the large-number method.
+//
+// Each pair of an element's degrees of freedom lands in the column of the
+// larger global number: row r of column c (r <= c) is at diagAddress(c) - c + r.
 #include "model/assembly.h"
-#include <stdexcept>
+
+#include <cstdint>
+#include <string>
+
+#include "model/element.h"
+#include "model/errors.h"
+#include "model/numeric.h"
+#include "model/reason_text.h"
 
 namespace korvel {
-void FORMA(Frame&) { throw std::logic_error("not built yet"); }
-void ASS(Frame&) { throw std::logic_error("not built yet"); }
-long constraintDof(double) { throw std::logic_error("not built yet"); }
+
+namespace {
+
+// Global degree of freedom k of element e as a subscript; the profile was
+// laid out for these numbers, so they must lie in 1..n.
+long assemblyDof(const Frame& f, long e, long k, long n) {
+    const long dof = roundIndex(f.locationVectors(k, e), "单元定位向量");
+    if (dof >= 1 && dof <= n) return dof;
+    throw IndexError("单元 " + std::to_string(e) + " 的自由度 " + std::to_string(dof) +
+                     " 超出总自由度数 " + std::to_string(n));
+}
+
+// Adds the lower triangle of elemStiffness into globalStiffness.
+void addElement(Frame& f, long e, long n) {
+    long dof[7];
+    for (long k = 1; k <= 6; ++k) dof[k] = assemblyDof(f, e, k, n);
+    for (long i = 1; i <= 6; ++i) {
+        for (long j = 1; j <= i; ++j) {
+            const long p = dof[i];
+            const long q = dof[j];
+            const long pos = p >= q ? f.diagAddress[p] - p + q : f.diagAddress[q] - q + p;
+            f.globalStiffness[pos] += f.elemStiffness(i, j);
+        }
+    }
+}
+
+}  // namespace
+
+long constraintDof(double code) {
+    const long c = roundIndex(code, "约束代码");
+    return 3 * (c / 10) - 3 + (c % 10);
+}
+
+long constraintRowDof(const Frame& f, long row) {
+    const double code = f.supportCode[row].num();
+    const long dof = constraintDof(code);
+    const long n = roundIndex(f.dofCount, "总自由度数");
+    if (dof >= 0 && dof <= n) return dof;
+    const std::string head = "约束条件第 " + std::to_string(row) + " 行（代码 " +
+                             reasonNumber(code) + "）指向的自由度 " + std::to_string(dof);
+    if (dof > n) throw IndexError(head + " 超出总自由度数 " + std::to_string(n));
+    throw IndexError(head + " 不是有效的自由度");
+}
+
+void FORMA(Frame& f) {
+    f.globalStiffness.allocate(roundIndex(f.profileLength, "刚度矩阵存储量"));
+    const long n = roundIndex(f.dofCount, "总自由度数");
+    const std::int16_t elements = toInt16(f.elementCount, "单元总数");
+    for (int e = 1; e <= elements; ++e) {
+        KE(f, e);
+        addElement(f, e, n);
+    }
+}
+
+void ASS(Frame& f) {
+    for (long k = 1; k <= f.constraintCount; ++k) {
+        const long dof = constraintRowDof(f, k);
+        // Degree of freedom 0 (direction digit 0 on node 1) is the spare slot.
+        f.globalStiffness[f.diagAddress[dof]] = kLargeNumber;
+    }
+}
+
 }  // namespace korvel

@@ -1,9 +1,90 @@
-// TEMPORARY link stub: replaced by the real implementation.
+// Geometry and stiffness of one straight prismatic plane frame element.
+//
+// Local x runs from the start node to the end node; rotations are positive
+// from +X toward +Y. The six degrees of freedom are start X, Y, rotation,
+// end X, Y, rotation, in global axes.
 #include "model/element.h"
-#include <stdexcept>
+
+#include <cmath>
+#include <string>
+
+#include "model/errors.h"
+#include "model/numeric.h"
+#include "model/reason_text.h"
 
 namespace korvel {
-void RLCS(Frame&, long) { throw std::logic_error("not built yet"); }
-void KEBAR(Frame&, long) { throw std::logic_error("not built yet"); }
-void KE(Frame&, long) { throw std::logic_error("not built yet"); }
+
+namespace {
+
+std::string elementWhat(long e, const char* what) {
+    return "单元 " + std::to_string(e) + " 的" + what;
+}
+
+// a / b; the reason is only built when the quotient fails.
+double elementDiv(double a, double b, long e, const char* what) {
+    const double q = a / b;
+    if (b == 0.0 || !std::isfinite(q)) return checkedDiv(a, b, elementWhat(e, what));
+    return q;
+}
+
+// Node subscript of an element end, 1..nodeCount.
+long elementNode(const Frame& f, long e, bool start) {
+    const double node = start ? f.elemStartNode[e].num() : f.elemEndNode[e];
+    const long n = roundIndex(node, "单元的结点号");
+    if (n >= 1 && n <= f.nodeCount) return n;
+    throw IndexError(badElementNodeReason(e, start, node, f.nodeCount));
+}
+
+}  // namespace
+
+void RLCS(Frame& f, long e) {
+    const long s = elementNode(f, e, true);
+    const long t = elementNode(f, e, false);
+    const double dx = f.nodeX[t].num() - f.nodeX[s].num();
+    const double dy = f.nodeY[t].num() - f.nodeY[s].num();
+    const double length = std::sqrt(dx * dx + dy * dy);
+    if (length == 0.0) {
+        throw DivisionByZeroError("单元 " + std::to_string(e) + " 长度为零（两端结点重合）");
+    }
+    if (!std::isfinite(length)) checkedFinite(length, elementWhat(e, "长度"));
+    f.elemLength = length;
+    f.elemCos = elementDiv(dx, length, e, "方向余弦");
+    f.elemSin = elementDiv(dy, length, e, "方向正弦");
+}
+
+void KEBAR(Frame& f, long e) {
+    RLCS(f, e);
+    const double len = f.elemLength;
+    const double modulus = f.modulusE.num();
+    const double area = f.elemArea[e].num();
+    const double inertia = f.elemInertia[e].num();
+    f.coefEA = elementDiv(modulus * area, len, e, "轴向刚度 EA/L");
+    f.coef12EI = elementDiv(inertia * (modulus * 12), len * (len * len), e, "弯曲刚度 12EI/L³");
+    f.coef6EI = len * (f.coef12EI * 0.5);  // 6EI/L²
+    const double twoThirds = 2.0 / 3.0;
+    f.coef4EI = len * (f.coef6EI * twoThirds);  // 4EI/L
+    if (!std::isfinite(f.coef6EI)) checkedFinite(f.coef6EI, elementWhat(e, "弯曲刚度 6EI/L²"));
+    if (!std::isfinite(f.coef4EI)) checkedFinite(f.coef4EI, elementWhat(e, "弯曲刚度 4EI/L"));
+}
+
+void KE(Frame& f, long e) {
+    f.elemStiffness.allocate(6, 6);
+    KEBAR(f, e);
+    const double c = f.elemCos, s = f.elemSin;
+    const double a = f.coefEA, b = f.coef12EI, c6 = f.coef6EI, d = f.coef4EI;
+    const double p = (a * c) * c + (b * s) * s;
+    const double q = ((a - b) * c) * s;
+    const double u = (a * s) * s + (b * c) * c;
+    const double v = c6 * s;
+    const double w = c6 * c;
+    // Lower triangle (i >= j) in the order start X, Y, rotation, end X, Y, rotation.
+    const double lower[6][6] = {
+        {p, 0, 0, 0, 0, 0},   {q, u, 0, 0, 0, 0},    {-v, w, d, 0, 0, 0},
+        {-p, -q, v, p, 0, 0}, {-q, -u, -w, q, u, 0}, {-v, w, d * 0.5, v, -w, d},
+    };
+    for (long i = 1; i <= 6; ++i) {
+        for (long j = 1; j <= i; ++j) f.elemStiffness(i, j) = lower[i - 1][j - 1];
+    }
+}
+
 }  // namespace korvel

@@ -37,10 +37,7 @@ long elementDof(const Frame& f, long e, long k, long n) {
     if (j >= 1 && j <= n) return j;
     const bool start = k <= 3;
     const double node = start ? f.elemStartNode[e].num() : f.elemEndNode[e];
-    const std::string head =
-        "单元 " + std::to_string(e) + (start ? " 的始端号 " : " 的末端号 ") + reasonNumber(node);
-    if (node >= 1) throw IndexError(head + " 超出结点总数 " + reasonNumber(f.nodeCount));
-    throw IndexError(head + " 不是有效的结点号（应为 1～" + reasonNumber(f.nodeCount) + "）");
+    throw IndexError(badElementNodeReason(e, start, node, f.nodeCount));
 }
 
 // Lowers the top of each of element e's six columns to its smallest dof.

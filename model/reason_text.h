@@ -19,4 +19,12 @@ inline std::string reasonNumber(double x) {
     return buf;
 }
 
+// Reason for an element end whose node number lies outside 1..nodeCount.
+inline std::string badElementNodeReason(long e, bool start, double node, double nodeCount) {
+    const std::string head =
+        "单元 " + std::to_string(e) + (start ? " 的始端号 " : " 的末端号 ") + reasonNumber(node);
+    if (node >= 1) return head + " 超出结点总数 " + reasonNumber(nodeCount);
+    return head + " 不是有效的结点号（应为 1～" + reasonNumber(nodeCount) + "）";
+}
+
 }  // namespace korvel
