@@ -1,8 +1,56 @@
-// TEMPORARY link stub: replaced by the real implementation.
+// The load vector of a load case and the nodal loads.
+//
+// Entry 3n-2 is the force in X on node n, 3n-1 the force in Y, 3n the moment
+// (positive from +X toward +Y).
 #include "loads/load_vector.h"
-#include <stdexcept>
+
+#include <cmath>
+#include <string>
+
+#include "model/errors.h"
+#include "model/numeric.h"
+#include "model/reason_text.h"
 
 namespace korvel {
-void B0(Frame&, std::int16_t) { throw std::logic_error("not built yet"); }
-void IOLJB(Frame&) { throw std::logic_error("not built yet"); }
+
+namespace {
+
+// Entry 3n - 3 + dir of the load vector for nodal load row i.
+long nodalEntry(const Frame& f, long i, double node, int dir) {
+    const long k = roundIndex(3 * node - 3 + dir, "结点荷载的自由度号");
+    if (k >= 1 && k <= f.loadVector.upper()) return k;
+    const std::string head =
+        "结点荷载第 " + std::to_string(i) + " 行的结点号 " + reasonNumber(node);
+    if (node >= 1) throw IndexError(head + " 超出结点总数 " + reasonNumber(f.nodeCount));
+    throw IndexError(head + " 不是有效的结点号（应为 1～" + reasonNumber(f.nodeCount) + "）");
+}
+
+double finiteComponent(const Value& v, long i, const char* name) {
+    const double x = v.num();
+    if (!std::isfinite(x)) {
+        checkedFinite(x, "结点荷载第 " + std::to_string(i) + " 行的 " + name);
+    }
+    return x;
+}
+
+}  // namespace
+
+void B0(Frame& f, std::int16_t /*loadCase*/) {
+    // Every load case uses the same loads; the case number changes nothing.
+    f.loadVector.allocate(roundIndex(f.dofCount, "总自由度数"));
+}
+
+void IOLJB(Frame& f) {
+    for (long i = 1; i <= f.nodalLoadCount; ++i) {
+        const double node = f.nodalLoadNode[i].num();
+        const long kx = nodalEntry(f, i, node, 1);
+        const long ky = nodalEntry(f, i, node, 2);
+        const long km = nodalEntry(f, i, node, 3);
+        // Assigned, not added: a later row for the same node replaces all three.
+        f.loadVector[kx] = finiteComponent(f.nodalLoadPX[i], i, "PX");
+        f.loadVector[ky] = finiteComponent(f.nodalLoadPY[i], i, "PY");
+        f.loadVector[km] = finiteComponent(f.nodalLoadPM[i], i, "PM");
+    }
+}
+
 }  // namespace korvel

@@ -1,8 +1,114 @@
-// TEMPORARY link stub: replaced by the real implementation.
+// Loads between the nodes of an element: their fixed-end forces, kept per
+// element in local axes, and their equivalent nodal loads in global axes.
+//
+// Local x' runs from the start node to the end node, y' a quarter turn from
+// x' toward +Y. Fixed-end forces are the forces the held ends exert on the
+// element: (N1, Q1, M1) at the start, (N2, Q2, M2) at the end. The value of a
+// load is positive in +X (types 1, 3) or +Y (types 2, 4); types 1 and 2 are
+// a force P at distance a from the start, types 3 and 4 a load q per unit
+// length over the element from its start to distance a.
 #include "loads/member_loads.h"
-#include <stdexcept>
+
+#include <cmath>
+#include <cstdint>
+#include <string>
+
+#include "model/element.h"
+#include "model/errors.h"
+#include "model/numeric.h"
+#include "model/reason_text.h"
 
 namespace korvel {
-void F0(Frame&) { throw std::logic_error("not built yet"); }
-void IOLMFB(Frame&) { throw std::logic_error("not built yet"); }
+
+namespace {
+
+struct EndForces {
+    double n1, q1, m1, n2, q2, m2;
+};
+
+// Force N along x' and T along y' at distance a; b = L - a.
+EndForces concentrated(double n, double t, double a, double b, double len) {
+    EndForces r{};
+    r.n1 = -n * b / len;
+    r.q1 = -t * (b * b) * (len + 2 * a) / (len * (len * len));
+    r.m1 = -t * a * (b * b) / (len * len);
+    r.n2 = -n - r.n1;
+    r.q2 = -t - r.q1;
+    r.m2 = t * (a * a) * b / (len * len);
+    return r;
+}
+
+// Loads N and T per unit length over 0..a.
+EndForces uniform(double n, double t, double a, double len) {
+    EndForces r{};
+    r.n2 = -n * (a * a) / (2 * len);
+    r.n1 = -n * a - r.n2;
+    const double w = t * (a * a) / (12 * (len * len));
+    r.m1 = -w * (6 * (len * len) - 8 * a * len + 3 * (a * a));
+    r.m2 = w * a * (4 * len - 3 * a);
+    r.q2 = -6 * w * a * (2 - a / len);
+    r.q1 = -t * a - r.q2;
+    return r;
+}
+
+long loadedElement(const Frame& f, long i) {
+    const double elem = f.memberLoadElem[i].num();
+    const long e = roundIndex(elem, "受载单元号");
+    if (e >= 1 && e <= f.elementCount) return e;
+    const std::string head =
+        "非结点荷载第 " + std::to_string(i) + " 行的单元号 " + reasonNumber(elem);
+    if (elem >= 1) throw IndexError(head + " 超出单元总数 " + reasonNumber(f.elementCount));
+    throw IndexError(head + " 不是有效的单元号（应为 1～" + reasonNumber(f.elementCount) + "）");
+}
+
+// Fixed-end forces of row i on element e, whose geometry RLCS has just set.
+EndForces rowForces(const Frame& f, long i) {
+    const double len = f.elemLength, c = f.elemCos, s = f.elemSin;
+    const double a = f.memberLoadDist[i].num();
+    const double v = f.memberLoadValue[i].num();
+    const double type = f.memberLoadType[i].num();
+    const bool alongX = type == 1 || type == 3;
+    if (!alongX && type != 2 && type != 4) {
+        throw ComputationError("非结点荷载第 " + std::to_string(i) + " 行的受载类型 " +
+                               reasonNumber(type) + " 不是 1～4");
+    }
+    const double n = alongX ? v * c : v * s;
+    const double t = alongX ? -v * s : v * c;
+    return type <= 2 ? concentrated(n, t, a, len - a, len) : uniform(n, t, a, len);
+}
+
+// Adds x to slot; remembers the first sum that is not finite.
+void accumulate(double& slot, double x, double& bad) {
+    slot += x;
+    if (!std::isfinite(slot) && std::isfinite(bad)) bad = slot;
+}
+
+}  // namespace
+
+void F0(Frame& f) { f.fixedEndForces.allocate(6, roundIndex(f.elementCount, "单元总数")); }
+
+void IOLMFB(Frame& f) {
+    const std::int16_t rows = toInt16(f.memberLoadCount, "非结点荷载数");
+    for (int i = 1; i <= rows; ++i) {
+        const long e = loadedElement(f, i);
+        RLCS(f, e);
+        const EndForces r = rowForces(f, i);
+        const double c = f.elemCos, s = f.elemSin;
+        const double local[6] = {r.n1, r.q1, r.m1, r.n2, r.q2, r.m2};
+        // Equivalent nodal loads: the fixed-end forces reversed, in global axes.
+        const double global[6] = {-c * r.n1 + s * r.q1, -s * r.n1 - c * r.q1, -r.m1,
+                                  -c * r.n2 + s * r.q2, -s * r.n2 - c * r.q2, -r.m2};
+        double bad = 0;
+        for (long k = 1; k <= 6; ++k) {
+            accumulate(f.fixedEndForces(k, e), local[k - 1], bad);
+            const long dof = roundIndex(f.locationVectors(k, e), "单元定位向量");
+            accumulate(f.loadVector[dof], global[k - 1], bad);
+        }
+        if (!std::isfinite(bad)) {
+            checkedFinite(bad, "非结点荷载第 " + std::to_string(i) + " 行（单元 " +
+                                   std::to_string(e) + "）的固端力");
+        }
+    }
+}
+
 }  // namespace korvel
