@@ -1,5 +1,7 @@
 #include "report/numtext.h"
 
+#include <algorithm>
+#include <bit>
 #include <charconv>
 #include <cmath>
 #include <cstdint>
@@ -19,38 +21,40 @@ void requireFinite(double x) {
     if (std::isinf(x)) throw OverflowError("数值超出双精度数范围（无穷大），不能写成文字");
 }
 
+// ---- fixed-3 text ---------------------------------------------------------
+
 // Writes m thousandths as "d.ddd" (at least one digit before the point).
 std::size_t writeThousandths(std::uint64_t m, char* out) {
-    char digits[24];
-    const auto res = std::to_chars(digits, digits + sizeof digits, m);
-    std::size_t d = static_cast<std::size_t>(res.ptr - digits);
-    char padded[24] = {'0', '0', '0', '0'};
-    const std::size_t lead = d < 4 ? 4 - d : 0;
-    std::memcpy(padded + lead, digits, d);
-    d += lead;
-    std::memcpy(out, padded, d - 3);
-    out[d - 3] = '.';
-    std::memcpy(out + d - 2, padded + d - 3, 3);
-    return d + 1;
+    char digits[24] = {'0', '0', '0'};  // leading zeros for m < 1000: 63 -> "0063"
+    char* const first = digits + 3;
+    const char* const last = std::to_chars(first, digits + sizeof digits, m).ptr;
+    const char* const start = std::min<const char*>(first, last - 4);
+    const auto whole = static_cast<std::size_t>(last - 3 - start);
+    std::memcpy(out, start, whole);
+    out[whole] = '.';
+    std::memcpy(out + whole + 1, last - 3, 3);
+    return whole + 4;
 }
 
-// The magnitude a rounded to three decimals, halves away from zero.
+// The magnitude a rounded to three decimals, halves away from zero, exactly:
+// with a = M * 2^-s (M the 53-bit significand), a * 1000 = M * 1000 / 2^s,
+// and M * 1000 < 2^63 fits in 64 bits, so the quotient and the remainder
+// decide the rounding without any decimal conversion of the binary value.
 std::size_t writeFixed3Magnitude(double a, char* out, char* end) {
-    // to_chars rounds the exact binary value, so only exact halves (a * 2000
-    // an odd whole number) need their own rule: it would round them to even.
-    const double t = std::nearbyint(a * 2000.0);
-    if (t < 9007199254740992.0 && std::fmod(t, 2.0) == 1.0 && std::fma(a, 2000.0, -t) == 0.0) {
-        return writeThousandths(static_cast<std::uint64_t>((t + 1.0) / 2.0), out);
+    const auto bits = std::bit_cast<std::uint64_t>(a);
+    const auto biased = static_cast<int>(bits >> 52);  // sign bit is 0 for a magnitude
+    const std::uint64_t fraction = bits & ((std::uint64_t{1} << 52) - 1);
+    if (biased >= 1075) {  // a >= 2^52: a whole number, nothing to round
+        const auto res = std::to_chars(out, end, a, std::chars_format::fixed, 3);
+        return static_cast<std::size_t>(res.ptr - out);
     }
-    const auto res = std::to_chars(out, end, a, std::chars_format::fixed, 3);
-    return static_cast<std::size_t>(res.ptr - out);
-}
-
-bool allZeroDigits(const char* s, std::size_t n) {
-    for (std::size_t i = 0; i < n; ++i) {
-        if (s[i] != '0' && s[i] != '.') return false;
-    }
-    return true;
+    // Subnormals and everything below 2^-11 are below 0.0005 and round to 0.
+    const int shift = biased == 0 ? 64 : 1075 - biased;
+    if (shift >= 64) return writeThousandths(0, out);
+    const std::uint64_t n = ((std::uint64_t{1} << 52) | fraction) * 1000U;
+    const std::uint64_t half = std::uint64_t{1} << (shift - 1);
+    const std::uint64_t remainder = n & ((half << 1) - 1);
+    return writeThousandths((n >> shift) + (remainder >= half ? 1U : 0U), out);
 }
 
 }  // namespace
@@ -58,13 +62,14 @@ bool allZeroDigits(const char* s, std::size_t n) {
 std::size_t formatNumber(double x, char* buf) {
     requireFinite(x);
     buf[0] = x < 0.0 ? '-' : ' ';  // -0 compares equal to 0 and gets the blank
-    // General format with 15 significant digits: trailing zeros dropped,
-    // exponent form when the decimal exponent is below -4 or at least 15
-    // (after rounding), exponent with a sign and at least two digits.
+    // General format with 15 significant digits: the exact binary value
+    // rounded to 15 digits, trailing zeros dropped, exponent form when the
+    // decimal exponent after rounding is below -4 or at least 15, exponent
+    // with a sign and at least two digits. Locale-independent.
     const auto res = std::to_chars(buf + 1, buf + kNumberBufferSize, std::fabs(x),
                                    std::chars_format::general, 15);
     const auto n = static_cast<std::size_t>(res.ptr - buf);
-    for (std::size_t i = 1; i < n; ++i) {
+    for (std::size_t i = n; i-- > 1;) {
         if (buf[i] == 'e') {
             buf[i] = 'E';
             break;
@@ -87,7 +92,8 @@ std::string rawNumText(double x) {
 std::size_t formatFixed3(double x, char* buf) {
     requireFinite(x);
     const std::size_t n = writeFixed3Magnitude(std::fabs(x), buf + 1, buf + kNumberBufferSize);
-    if (x < 0.0 && !allZeroDigits(buf + 1, n)) {
+    const bool roundsToZero = n == 5 && std::memcmp(buf + 1, "0.000", 5) == 0;
+    if (x < 0.0 && !roundsToZero) {
         buf[0] = '-';
         return n + 1;
     }

@@ -1,8 +1,10 @@
 // Number texts of the report: the general number text and the fixed-3 text.
 #include <gtest/gtest.h>
 
+#include <charconv>
 #include <cmath>
 #include <limits>
+#include <random>
 #include <string>
 
 #include "model/errors.h"
@@ -46,6 +48,7 @@ INSTANTIATE_TEST_SUITE_P(
                     NumCase{"rounds_up_to_exponent", 999999999999999.9, " 1E+15"},
                     NumCase{"sixteen_digits", 1234567890123456.0, " 1.23456789012346E+15"},
                     NumCase{"fifteen_digit_rounding", 123456789012345.6, " 123456789012346"},
+                    NumCase{"carry_through_nines", 99999.99999999999, " 100000"},
                     NumCase{"third", 1.0 / 3.0, " 0.333333333333333"},
                     NumCase{"two_thirds_negative", -2.0 / 3.0, "-0.666666666666667"},
                     NumCase{"binary_noise_dropped", 0.1 + 0.2, " 0.3"},
@@ -82,6 +85,12 @@ INSTANTIATE_TEST_SUITE_P(
                     NumCase{"exact_half_negative", -0.0625, "-0.063"},
                     NumCase{"exact_half_above_one", -2.0625, "-2.063"},
                     NumCase{"exact_half_large", 1099511627776.0625, "1099511627776.063"},
+                    NumCase{"exact_half_beyond_2_pow_42", 17592186044416.0625,
+                            "17592186044416.063"},
+                    NumCase{"largest_with_a_fraction", 4503599627370495.5, "4503599627370495.500"},
+                    NumCase{"two_pow_minus_11_rounds_down", 0.00048828125, "0.000"},
+                    NumCase{"two_pow_minus_10_rounds_up", 0.0009765625, "0.001"},
+                    NumCase{"smallest_subnormal", -4.9406564584124654e-324, "0.000"},
                     NumCase{"exact_half_rounding_to_even_digit", 0.1875, "0.188"},
                     NumCase{"negative_rounds_to_zero", -0.0004, "0.000"},
                     NumCase{"tiny_negative", -1e-12, "0.000"},
@@ -90,6 +99,25 @@ INSTANTIATE_TEST_SUITE_P(
                     NumCase{"no_thousands_separator", 1234567.891, "1234567.891"},
                     NumCase{"large_whole", 1e15, "1000000000000000.000"}),
     caseName);
+
+// Away from exact halves the text is the correctly rounded decimal of the
+// binary value, which the library's fixed conversion also gives.
+TEST(Fixed3Text, AgreesWithCorrectRoundingAwayFromHalves) {
+    std::mt19937_64 rng(12345);
+    std::uniform_real_distribution<double> mantissa(1.0, 10.0);
+    std::uniform_int_distribution<int> exponent(-8, 17);
+    for (int i = 0; i < 20000; ++i) {
+        const double x = (i % 2 ? -1 : 1) * mantissa(rng) * std::pow(10.0, exponent(rng));
+        // An exact half of a thousandth is an odd number of sixteenths.
+        const double sixteenths = std::fabs(x) * 16.0;
+        if (sixteenths == std::floor(sixteenths) && std::fmod(sixteenths, 2.0) == 1.0) continue;
+        char buf[kNumberBufferSize];
+        const auto res = std::to_chars(buf, buf + sizeof buf, x, std::chars_format::fixed, 3);
+        std::string expected(buf, res.ptr);
+        if (expected == "-0.000") expected = "0.000";
+        ASSERT_EQ(fixed3Text(x), expected) << "x = " << x;
+    }
+}
 
 TEST(Fixed3Text, HugeValuesPrintEveryDigit) {
     const std::string big = fixed3Text(1e300);
