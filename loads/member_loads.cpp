@@ -83,6 +83,10 @@ void accumulate(double& slot, double x, double& bad) {
     if (!std::isfinite(slot) && std::isfinite(bad)) bad = slot;
 }
 
+std::string rowForcesWhat(long i, long e) {
+    return "非结点荷载第 " + std::to_string(i) + " 行（单元 " + std::to_string(e) + "）的固端力";
+}
+
 }  // namespace
 
 void F0(Frame& f) { f.fixedEndForces.allocate(6, roundIndex(f.elementCount, "单元总数")); }
@@ -93,9 +97,17 @@ void IOLMFB(Frame& f) {
         const long e = loadedElement(f, i);
         RLCS(f, e);
         const EndForces r = rowForces(f, i);
-        const double c = f.elemCos, s = f.elemSin;
         const double local[6] = {r.n1, r.q1, r.m1, r.n2, r.q2, r.m2};
+        // An overflow inside the formulas may also leave inf - inf = NaN behind;
+        // report the overflow first.
+        for (double x : local) {
+            if (std::isinf(x)) checkedFinite(x, rowForcesWhat(i, e));
+        }
+        for (double x : local) {
+            if (std::isnan(x)) checkedFinite(x, rowForcesWhat(i, e));
+        }
         // Equivalent nodal loads: the fixed-end forces reversed, in global axes.
+        const double c = f.elemCos, s = f.elemSin;
         const double global[6] = {-c * r.n1 + s * r.q1, -s * r.n1 - c * r.q1, -r.m1,
                                   -c * r.n2 + s * r.q2, -s * r.n2 - c * r.q2, -r.m2};
         double bad = 0;
@@ -104,10 +116,7 @@ void IOLMFB(Frame& f) {
             const long dof = roundIndex(f.locationVectors(k, e), "单元定位向量");
             accumulate(f.loadVector[dof], global[k - 1], bad);
         }
-        if (!std::isfinite(bad)) {
-            checkedFinite(bad, "非结点荷载第 " + std::to_string(i) + " 行（单元 " +
-                                   std::to_string(e) + "）的固端力");
-        }
+        if (!std::isfinite(bad)) checkedFinite(bad, rowForcesWhat(i, e));
     }
 }
 
