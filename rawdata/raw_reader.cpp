@@ -1,7 +1,260 @@
-// TEMPORARY link stub: replaced by the real implementation.
+// The raw data reader: the text goes to the scratch file and is read back
+// from it field by field, block by block into the model.
+//
+// Only the structure is checked: enough fields, counts that can size an
+// array, an end node that fits 16 bits. A value field that is not a number
+// is kept as its text and fails the computation that uses it.
 #include "rawdata/raw_reader.h"
-#include <stdexcept>
+
+#include <cmath>
+#include <cstdint>
+#include <initializer_list>
+#include <new>
+#include <string>
+#include <utility>
+
+#include "model/errors.h"
+#include "model/numeric.h"
+#include "rawdata/field_reader.h"
+#include "rawdata/scratch_file.h"
 
 namespace korvel {
-void giandata(Frame&, std::string_view) { throw std::logic_error("not built yet"); }
+
+namespace {
+
+// What a field stands for, for the reasons of a failure.
+struct Slot {
+    const char* block;           // the record it belongs to, e.g. "单元数据"
+    const char* label;           // the field, e.g. "面积"
+    const char* item = nullptr;  // the row's kind, e.g. "单元"
+    long row = 0;
+
+    Slot at(const char* fieldLabel) const { return {block, fieldLabel, item, row}; }
+};
+
+// A count as read, with where it stood.
+struct Count {
+    double n = 0;
+    Field field;
+    const char* label = "";
+};
+
+std::string named(const Field& field, const char* label) {
+    return fieldPlace(field) + "（" + label + "）";
+}
+
+std::string quoted(const std::string& text) { return "“" + text + "”"; }
+
+struct FieldTally {
+    long total = 0;        // well-formed fields from the start
+    std::string badField;  // the reason of the malformed field after them, if any
+};
+
+class BlockReader {
+  public:
+    BlockReader(FieldReader& fields, FieldTally tally)
+        : fields_(fields), tally_(std::move(tally)) {}
+
+    // The next field; the text must not end before it.
+    const Field& take(const Slot& slot) {
+        if (!fields_.next(field_)) {
+            std::string why = any_ ? fieldPlace(field_) + "之后文本已结束" : "文本中没有任何数据";
+            why += std::string("：还缺") + slot.block + "（";
+            if (slot.item != nullptr)
+                why += std::string(slot.item) + " " + std::to_string(slot.row) + " 的";
+            throw FormatError(why + slot.label + "）");
+        }
+        any_ = true;
+        return field_;
+    }
+
+    // A value field: a number (an empty field is 0), or else the text itself.
+    Value value(const Slot& slot) {
+        const Field& f = take(slot);
+        double x = 0;
+        switch (parseNumber(f.text, x)) {
+            case NumberKind::Empty:
+            case NumberKind::Number:
+                return Value(x);
+            case NumberKind::OutOfRange:
+                throw FormatError(named(f, slot.label) + quoted(f.text) + "超出双精度数范围");
+            case NumberKind::NotANumber:
+                break;
+        }
+        return Value::fromText(f.text, named(f, slot.label));
+    }
+
+    // A count: a whole number, not negative.
+    Count count(const Slot& slot) {
+        const Field& f = take(slot);
+        const std::string at = named(f, slot.label);
+        double x = 0;
+        switch (parseNumber(f.text, x)) {
+            case NumberKind::Empty:
+            case NumberKind::Number:
+                break;
+            case NumberKind::OutOfRange:
+                throw FormatError(at + quoted(f.text) + "超出双精度数范围");
+            case NumberKind::NotANumber:
+                throw FormatError(at + quoted(f.text) + "不是数字");
+        }
+        if (x < 0) throw FormatError(at + "为负数");
+        if (x != std::floor(x)) throw FormatError(at + quoted(f.text) + "不是整数");
+        return Count{x + 0.0, f, slot.label};  // + 0.0 turns -0 into 0
+    }
+
+    // The end node: a number converted to 16 bits.
+    std::int16_t endNode(const Slot& slot) {
+        const Field& f = take(slot);
+        const std::string at = named(f, slot.label);
+        double x = 0;
+        switch (parseNumber(f.text, x)) {
+            case NumberKind::Empty:
+            case NumberKind::Number:
+                break;
+            case NumberKind::OutOfRange:
+                throw FormatError(at + f.text + " 超出 16 位整数范围");
+            case NumberKind::NotANumber:
+                throw FormatError(at + quoted(f.text) + "不是数字");
+        }
+        try {
+            return toInt16(x, at);
+        } catch (const OverflowError&) {
+            throw FormatError(at + f.text + " 超出 16 位整数范围");
+        }
+    }
+
+    // The number of rows of `perRow` fields that `count` asks for, after
+    // checking that the rest of the text holds them: a count too large
+    // fails here, before anything is allocated.
+    long rows(const Count& count, int perRow) const {
+        const long left = tally_.total - fields_.count();
+        if (count.n * perRow > static_cast<double>(left)) {
+            if (!tally_.badField.empty()) throw FormatError(tally_.badField);
+            throw FormatError(named(count.field, count.label) + quoted(count.field.text) +
+                              "超出余下的文本：每行 " + std::to_string(perRow) +
+                              " 个字段，余下只有 " + std::to_string(left) + " 个字段");
+        }
+        return static_cast<long>(count.n);
+    }
+
+  private:
+    FieldReader& fields_;
+    FieldTally tally_;
+    Field field_;
+    bool any_ = false;
+};
+
+void readHeading(BlockReader& r, Frame& f) {
+    static const char* const kLabels[] = {"题名", "编号", "时间"};
+    for (int i = 0; i < 3; ++i) f.headingTexts[i] = r.take(Slot{"标题", kLabels[i]}).text;
+}
+
+struct ControlCounts {
+    Count elements, nodes, constraints;
+};
+
+ControlCounts readControl(BlockReader& r, Frame& f) {
+    const Slot control{"控制数据", ""};
+    ControlCounts c;
+    f.modulusE = r.value(control.at("弹模E"));
+    c.elements = r.count(control.at("单元总数"));
+    f.elementCount = c.elements.n;
+    c.nodes = r.count(control.at("结点总数"));
+    f.nodeCount = c.nodes.n;
+    c.constraints = r.count(control.at("约束条件总数"));
+    f.constraintCount = c.constraints.n;
+    f.loadCaseCount = r.value(control.at("荷载情况"));
+    return c;
+}
+
+void readElements(BlockReader& r, Frame& f, const Count& count) {
+    const long n = r.rows(count, 4);
+    f.elemStartNode.allocate(n);
+    f.elemEndNode.allocate(n);
+    f.elemArea.allocate(n);
+    f.elemInertia.allocate(n);
+    for (long i = 1; i <= n; ++i) {
+        const Slot row{"单元数据", "", "单元", i};
+        f.elemStartNode[i] = r.value(row.at(f.elemStartNode.label()));
+        f.elemEndNode[i] = r.endNode(row.at(f.elemEndNode.label()));
+        f.elemArea[i] = r.value(row.at(f.elemArea.label()));
+        f.elemInertia[i] = r.value(row.at(f.elemInertia.label()));
+    }
+}
+
+// Rows whose fields are all values, one array per field.
+void readValueRows(BlockReader& r, const Count& count, const Slot& rowKind,
+                   std::initializer_list<Array1<Value>*> columns) {
+    const long n = r.rows(count, static_cast<int>(columns.size()));
+    for (Array1<Value>* column : columns) column->allocate(n);
+    for (long i = 1; i <= n; ++i) {
+        Slot row = rowKind;
+        row.row = i;
+        for (Array1<Value>* column : columns) (*column)[i] = r.value(row.at(column->label()));
+    }
+}
+
+void readModel(BlockReader& r, Frame& f) {
+    readHeading(r, f);
+    const ControlCounts c = readControl(r, f);
+    readElements(r, f, c.elements);
+    readValueRows(r, c.nodes, Slot{"结点数据", "", "结点"}, {&f.nodeX, &f.nodeY});
+    readValueRows(r, c.constraints, Slot{"约束数据", "", "约束条件"},
+                  {&f.supportCode, &f.supportDisp});
+
+    const Count nodal = r.count(Slot{"结点荷载数据", "结点荷载数"});
+    f.nodalLoadCount = nodal.n;
+    readValueRows(r, nodal, Slot{"结点荷载数据", "", "结点荷载"},
+                  {&f.nodalLoadNode, &f.nodalLoadPX, &f.nodalLoadPY, &f.nodalLoadPM});
+
+    const Count member = r.count(Slot{"非结点荷载数据", "非结点荷载数"});
+    f.memberLoadCount = member.n;
+    readValueRows(r, member, Slot{"非结点荷载数据", "", "非结点荷载"},
+                  {&f.memberLoadElem, &f.memberLoadType, &f.memberLoadValue, &f.memberLoadDist});
+}
+
+// The well-formed fields of the scratch file, counted before the reading
+// proper so that a count can be checked against the fields that remain
+// before its rows are allocated. Counting stops at a malformed field,
+// which fails the reading only if the reading gets that far.
+FieldTally countFields(const ScratchFile& scratch) {
+    FileSource source = scratch.open();
+    FieldReader fields(source);
+    Field field;
+    try {
+        while (fields.next(field)) {
+        }
+    } catch (const FormatError& e) {
+        return FieldTally{fields.count(), e.what()};
+    }
+    return FieldTally{fields.count(), {}};
+}
+
+}  // namespace
+
+void giandata(Frame& f, std::string_view text) {
+    try {
+        ScratchFile scratch;  // deletes the scratch file however this block is left
+        scratch.write(text);
+        FieldTally tally = countFields(scratch);
+        {
+            FileSource source = scratch.open();
+            FieldReader fields(source);
+            BlockReader reader(fields, std::move(tally));
+            readModel(reader, f);
+        }
+        scratch.remove();
+    } catch (const FormatError&) {
+        throw;
+    } catch (const KorvelError& e) {
+        throw FormatError(e.what());
+    } catch (const std::bad_alloc&) {
+        throw FormatError("内存不足，无法读入原始数据");
+    } catch (const std::exception& e) {
+        throw FormatError(std::string("读入原始数据时出错：") + e.what());
+    }
+    f.dataValid = 1;
+}
+
 }  // namespace korvel

@@ -1,0 +1,354 @@
+// The raw data reader: layouts, counts, failures with their reasons, and
+// the scratch file it goes through.
+#include <fcntl.h>
+#include <sys/file.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "model/errors.h"
+#include "model/frame.h"
+#include "rawdata/codec.h"
+#include "rawdata/raw_reader.h"
+#include "rawdata/raw_writer.h"
+#include "scratch_env.h"
+
+namespace korvel {
+namespace {
+
+// The two-element frame, one record per line, as the writer writes it.
+const std::vector<std::string> kExampleLines = {"\"平面刚结构1\",\"VS-100\",\"\"",
+                                                "200,2,3,6,1",
+                                                "1,2,1,2",
+                                                "2,3,1,2",
+                                                "0,0",
+                                                "0,4",
+                                                "6,4",
+                                                "11,0",
+                                                "12,0",
+                                                "13,0",
+                                                "31,0",
+                                                "32,0",
+                                                "33,0",
+                                                "1",
+                                                "2,10,0,0",
+                                                "1",
+                                                "2,4,5,6"};
+
+std::string joined(const std::vector<std::string>& lines, const std::string& end) {
+    std::string text;
+    for (const std::string& line : lines) text += line + end;
+    return text;
+}
+
+const std::string kExample = joined(kExampleLines, "\r\n");
+
+// The example with line `lineNo` (from 1) replaced.
+std::string exampleWith(std::size_t lineNo, const std::string& line) {
+    std::vector<std::string> lines = kExampleLines;
+    lines.at(lineNo - 1) = line;
+    return joined(lines, "\r\n");
+}
+
+std::string readFile(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::ostringstream bytes;
+    bytes << in.rdbuf();
+    return bytes.str();
+}
+
+class RawReader : public ScratchEnvTest {
+  protected:
+    void SetUp() override {
+        ScratchEnvTest::SetUp();
+        resetAll(f);
+    }
+    // Reads `text`, expecting a FormatError; returns its reason.
+    std::string failure(const std::string& text) {
+        try {
+            giandata(f, text);
+        } catch (const FormatError& e) {
+            EXPECT_FALSE(scratchExists()) << "scratch file left after a failure";
+            return e.what();
+        }
+        ADD_FAILURE() << "no FormatError";
+        return {};
+    }
+    Frame f;
+};
+
+TEST_F(RawReader, ExampleFileFillsTheModel) {
+    const std::string bytes = readFile(KORVEL_TEST_DATA_DIR "/example.dat");
+    ASSERT_FALSE(bytes.empty());
+    giandata(f, decodeText(bytes));
+    EXPECT_EQ(f.dataValid, 1);
+    EXPECT_FALSE(scratchExists());
+    EXPECT_EQ(f.headingTexts[0], "平面刚结构1");
+    EXPECT_EQ(f.headingTexts[1], "VS-100");
+    EXPECT_EQ(f.headingTexts[2], "");
+    EXPECT_EQ(f.modulusE.num(), 200);
+    EXPECT_EQ(f.elementCount, 2);
+    EXPECT_EQ(f.nodeCount, 3);
+    EXPECT_EQ(f.constraintCount, 6);
+    EXPECT_EQ(f.loadCaseCount.num(), 1);
+    ASSERT_EQ(f.elemEndNode.upper(), 2);
+    EXPECT_EQ(f.elemStartNode[2].num(), 2);
+    EXPECT_EQ(f.elemEndNode[2], 3);
+    EXPECT_EQ(f.elemArea[2].num(), 1);
+    EXPECT_EQ(f.elemInertia[2].num(), 2);
+    ASSERT_EQ(f.nodeY.upper(), 3);
+    EXPECT_EQ(f.nodeX[3].num(), 6);
+    EXPECT_EQ(f.nodeY[2].num(), 4);
+    ASSERT_EQ(f.supportCode.upper(), 6);
+    EXPECT_EQ(f.supportCode[4].num(), 31);
+    EXPECT_EQ(f.supportDisp[6].num(), 0);
+    EXPECT_EQ(f.nodalLoadCount, 1);
+    EXPECT_EQ(f.nodalLoadNode[1].num(), 2);
+    EXPECT_EQ(f.nodalLoadPX[1].num(), 10);
+    EXPECT_EQ(f.memberLoadCount, 1);
+    EXPECT_EQ(f.memberLoadElem[1].num(), 2);
+    EXPECT_EQ(f.memberLoadType[1].num(), 4);
+    EXPECT_EQ(f.memberLoadValue[1].num(), 5);
+    EXPECT_EQ(f.memberLoadDist[1].num(), 6);
+    struct stat st {};
+    ASSERT_EQ(::stat(folder().c_str(), &st), 0);
+    EXPECT_EQ(st.st_mode & 0777, 0700U);
+}
+
+struct LayoutCase {
+    const char* name;
+    std::string text;
+};
+class RawReaderLayout : public RawReader, public testing::WithParamInterface<LayoutCase> {};
+TEST_P(RawReaderLayout, ReadsTheSameModel) {
+    giandata(f, GetParam().text);
+    EXPECT_EQ(f.dataValid, 1);
+    EXPECT_EQ(rawDataText(f), kExample);
+}
+
+std::string withoutFinalEnd(std::string text) {
+    text.pop_back();
+    return text;
+}
+
+std::string oneFieldPerLine() {
+    std::string text;
+    for (std::string line : kExampleLines) {
+        for (char& c : line) {
+            if (c == ',') c = '\n';
+        }
+        text += line + "\n";
+    }
+    return text;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, RawReaderLayout,
+    testing::Values(LayoutCase{"crlf_lines", kExample},
+                    LayoutCase{"lf_lines_no_final_end",
+                               withoutFinalEnd(joined(kExampleLines, "\n"))},
+                    LayoutCase{"lone_cr_lines", joined(kExampleLines, "\r")},
+                    LayoutCase{"all_on_one_line", joined(kExampleLines, ",")},
+                    LayoutCase{"one_field_per_line", oneFieldPerLine()},
+                    LayoutCase{"blanks_and_tabs", joined(kExampleLines, " \t\r\n ")},
+                    LayoutCase{"extra_text_ignored", kExample + "7,8,\"more\r\n\"unclosed"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(RawReader, CountsOfZeroReadNoRowsAndEmptyTheArrays) {
+    giandata(f, kExample);
+    giandata(f, "\"\",\"\",\"\"\r\n1,0,0,0,0\r\n0\r\n0\r\n");
+    EXPECT_EQ(f.dataValid, 1);
+    EXPECT_EQ(f.elementCount, 0);
+    EXPECT_EQ(f.elemEndNode.upper(), 0);
+    EXPECT_EQ(f.nodeX.upper(), 0);
+    EXPECT_EQ(f.supportCode.upper(), 0);
+    EXPECT_EQ(f.nodalLoadCount, 0);
+    EXPECT_EQ(f.nodalLoadPM.upper(), 0);
+    EXPECT_EQ(f.memberLoadCount, 0);
+    EXPECT_EQ(f.memberLoadDist.upper(), 0);
+    EXPECT_EQ(f.loadCaseCount.num(), 0);
+}
+
+TEST_F(RawReader, BlankLineShiftsEveryLaterField) {
+    std::vector<std::string> lines = kExampleLines;
+    lines.insert(lines.begin() + 2, "");
+    giandata(f, joined(lines, "\r\n"));
+    EXPECT_EQ(f.elemStartNode[1].num(), 0) << "the blank line is the first element's start node";
+    EXPECT_EQ(f.elemEndNode[1], 1);
+    EXPECT_EQ(f.elemArea[1].num(), 2);
+    EXPECT_EQ(f.nodalLoadCount, 0);
+}
+
+TEST_F(RawReader, EmptyFieldsAndQuotedNumbersAreNumbers) {
+    giandata(f, exampleWith(3, "1,2,,\"2.5\""));
+    EXPECT_FALSE(f.elemArea[1].isText);
+    EXPECT_EQ(f.elemArea[1].num(), 0);
+    EXPECT_EQ(f.elemInertia[1].num(), 2.5);
+}
+
+TEST_F(RawReader, ValueThatIsNotANumberIsKeptAsTextWithItsPlace) {
+    giandata(f, exampleWith(5, "abc,\"x, y\""));
+    EXPECT_EQ(f.dataValid, 1);
+    ASSERT_TRUE(f.nodeX[1].isText);
+    EXPECT_EQ(f.nodeX[1].text, "abc");
+    EXPECT_EQ(f.nodeX[1].where, "第 5 行第 1 个字段（X坐标）");
+    EXPECT_EQ(f.nodeY[1].text, "x, y");
+    EXPECT_THROW((void)f.nodeX[1].num(), NotANumberError);
+}
+
+TEST_F(RawReader, HeadingNumberBecomesItsText) {
+    giandata(f, exampleWith(1, "001 ,2.50,\t\"x\""));
+    EXPECT_EQ(f.headingTexts[0], "001");
+    EXPECT_EQ(f.headingTexts[1], "2.50");
+    EXPECT_EQ(f.headingTexts[2], "x");
+}
+
+struct FailureCase {
+    const char* name;
+    std::string text;
+    std::string reason;
+};
+class RawReaderFailure : public RawReader, public testing::WithParamInterface<FailureCase> {};
+TEST_P(RawReaderFailure, FailsWithReasonAndLeavesDataInvalid) {
+    EXPECT_EQ(failure(GetParam().text), GetParam().reason);
+    EXPECT_EQ(f.dataValid, 0);
+}
+INSTANTIATE_TEST_SUITE_P(
+    Cases, RawReaderFailure,
+    testing::Values(
+        FailureCase{"one_field_too_few", kExample.substr(0, kExample.size() - 4) + "\r\n",
+                    "第 16 行第 1 个字段（非结点荷载数）“1”超出余下的文本：每行 4 个字段，余下只有 "
+                    "3 个字段"},
+        FailureCase{"count_record_missing",
+                    joined(std::vector<std::string>(kExampleLines.begin(), kExampleLines.end() - 2),
+                           "\r\n"),
+                    "第 15 行第 4 个字段之后文本已结束：还缺非结点荷载数据（非结点荷载数）"},
+        FailureCase{"empty_text", " \t", "文本中没有任何数据：还缺标题（题名）"},
+        FailureCase{"ends_in_control", "\"a\",\"b\",\"c\"\r\n200,2",
+                    "第 2 行第 2 个字段之后文本已结束：还缺控制数据（结点总数）"},
+        FailureCase{"count_not_a_number", exampleWith(2, "200,abc,3,6,1"),
+                    "第 2 行第 2 个字段（单元总数）“abc”不是数字"},
+        FailureCase{"negative_count", exampleWith(2, "200,2,-3,6,1"),
+                    "第 2 行第 3 个字段（结点总数）为负数"},
+        FailureCase{"fractional_count", exampleWith(2, "200,2.5,3,6,1"),
+                    "第 2 行第 2 个字段（单元总数）“2.5”不是整数"},
+        FailureCase{"count_beyond_double", exampleWith(2, "200,2,3,1e999,1"),
+                    "第 2 行第 4 个字段（约束条件总数）“1e999”超出双精度数范围"},
+        FailureCase{"huge_count", exampleWith(2, "200,1e12,3,6,1"),
+                    "第 2 行第 2 个字段（单元总数）“1e12”超出余下的文本：每行 4 个字段，余下只有 "
+                    "36 个字段"},
+        FailureCase{"count_one_too_many", exampleWith(16, "2"),
+                    "第 16 行第 1 个字段（非结点荷载数）“2”超出余下的文本：每行 4 个字段，余下只有 "
+                    "4 个字段"},
+        FailureCase{"nodal_count_not_a_number", exampleWith(14, "x"),
+                    "第 14 行第 1 个字段（结点荷载数）“x”不是数字"},
+        FailureCase{"end_node_beyond_16_bits", exampleWith(4, "2,40000,1,2"),
+                    "第 4 行第 2 个字段（末端号）40000 超出 16 位整数范围"},
+        FailureCase{"end_node_not_a_number", exampleWith(3, "1,abc,1,2"),
+                    "第 3 行第 2 个字段（末端号）“abc”不是数字"},
+        FailureCase{"value_beyond_double", exampleWith(3, "1,2,1e400,2"),
+                    "第 3 行第 3 个字段（面积）“1e400”超出双精度数范围"},
+        FailureCase{"unclosed_quote_in_heading", exampleWith(1, "\"平面,\"VS\"x"),
+                    "第 1 行第 1 个字段的引号没有结束：结束的双引号之后应是逗号或行尾，且不能跨行"},
+        FailureCase{
+            "unclosed_quote_in_required_row", exampleWith(17, "2,4,\"5,6"),
+            "第 17 行第 3 个字段的引号没有结束：结束的双引号之后应是逗号或行尾，且不能跨行"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(RawReader, HugeCountFailsBeforeAllocating) {
+    giandata(f, kExample);
+    EXPECT_NE(failure(exampleWith(2, "200,1e12,3,6,1")).find("（单元总数）“1e12”超出余下的文本"),
+              std::string::npos);
+    EXPECT_EQ(f.elemStartNode.upper(), 2) << "the element arrays were not re-allocated";
+    EXPECT_EQ(f.dataValid, 1) << "a failure leaves dataValid as it was";
+}
+
+TEST_F(RawReader, EndNodeRoundsHalfToEven) {
+    giandata(f, exampleWith(3, "1,2.5,1,2"));
+    EXPECT_EQ(f.elemEndNode[1], 2);
+    giandata(f, exampleWith(3, "1,32767.4,1,2"));
+    EXPECT_EQ(f.elemEndNode[1], 32767);
+}
+
+TEST_F(RawReader, SymlinkAtScratchPathIsNotFollowed) {
+    ASSERT_EQ(::mkdir(folder().c_str(), 0700), 0);
+    const std::string target = runtime_ + "/target.txt";
+    std::ofstream(target) << "keep";
+    ASSERT_EQ(::symlink(target.c_str(), scratchPath().c_str()), 0);
+    EXPECT_NE(failure(kExample).find("是符号链接，拒绝使用"), std::string::npos);
+    EXPECT_EQ(readFile(target), "keep");
+    EXPECT_EQ(f.dataValid, 0);
+}
+
+TEST_F(RawReader, FolderOpenToOthersIsRefused) {
+    ASSERT_EQ(::mkdir(folder().c_str(), 0700), 0);
+    ASSERT_EQ(::chmod(folder().c_str(), 0755), 0);
+    EXPECT_EQ(failure(kExample),
+              "临时文件夹 " + folder() +
+                  " 允许其他用户访问（权限 0755），拒绝使用；请把它的权限改为 0700");
+}
+
+TEST_F(RawReader, FallsBackToCacheFolderWithoutUsableRuntimeFolder) {
+    const char* oldHome = std::getenv("HOME");
+    const bool hadHome = oldHome != nullptr;
+    const std::string savedHome = hadHome ? oldHome : "";
+    ::setenv("XDG_RUNTIME_DIR", (runtime_ + "/missing").c_str(), 1);
+    ::setenv("HOME", runtime_.c_str(), 1);
+    giandata(f, kExample);
+    struct stat st {};
+    const bool made = ::stat((runtime_ + "/.cache/korvel").c_str(), &st) == 0;
+    const bool gone = ::lstat((runtime_ + "/.cache/korvel/scratch.tmp").c_str(), &st) != 0;
+    if (hadHome) {
+        ::setenv("HOME", savedHome.c_str(), 1);
+    } else {
+        ::unsetenv("HOME");
+    }
+    EXPECT_TRUE(made);
+    EXPECT_TRUE(gone);
+    EXPECT_EQ(f.dataValid, 1);
+}
+
+// Holds the scratch lock as another running copy would.
+class LockHolder {
+  public:
+    explicit LockHolder(const std::string& folder) {
+        ::mkdir(folder.c_str(), 0700);
+        fd_ = ::open((folder + "/scratch.lock").c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
+        EXPECT_EQ(::flock(fd_, LOCK_EX), 0);
+    }
+    ~LockHolder() { release(); }
+    void release() {
+        if (fd_ >= 0) ::close(fd_);
+        fd_ = -1;
+    }
+
+  private:
+    int fd_ = -1;
+};
+
+TEST_F(RawReader, WaitsForAnotherCopyToReleaseTheLock) {
+    LockHolder other(folder());
+    std::thread releaser([&] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(300));
+        other.release();
+    });
+    giandata(f, kExample);
+    releaser.join();
+    EXPECT_EQ(f.dataValid, 1);
+}
+
+TEST_F(RawReader, GivesUpWhenTheLockIsNeverReleased) {
+    LockHolder other(folder());
+    EXPECT_EQ(failure(kExample),
+              "临时文件夹 " + folder() + " 正被另一个运行中的本程序使用，等待 5 秒后仍未释放");
+    EXPECT_EQ(f.dataValid, 0);
+}
+
+}  // namespace
+}  // namespace korvel
