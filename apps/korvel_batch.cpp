@@ -1,4 +1,5 @@
 // korvel-batch: computes a raw data file to a report without a window.
+#include <cerrno>
 #include <cstdio>
 #include <cstring>
 #include <string>
@@ -98,18 +99,19 @@ public:
 };
 
 // Writes the report to stdout with LF line ends, a chunk at a time.
-bool printReport(const std::string& crlf) {
-    std::string chunk;
-    constexpr std::size_t kChunk = 1 << 20;
-    for (std::size_t pos = 0; pos < crlf.size(); pos += kChunk) {
-        chunk = korvel::toLf(std::string_view(crlf).substr(pos, kChunk + 1).substr(0, kChunk));
-        // A CR at the chunk's end whose LF opens the next chunk: drop it here.
-        if (pos + kChunk < crlf.size() && crlf[pos + kChunk - 1] == '\r' && crlf[pos + kChunk] == '\n') {
-            chunk.pop_back();
-        }
-        if (std::fwrite(chunk.data(), 1, chunk.size(), stdout) != chunk.size()) return false;
+bool printReport(const korvel::Report& report) {
+    for (const std::string& chunk : report.chunks()) {
+        const std::string lf = korvel::toLf(chunk);
+        if (std::fwrite(lf.data(), 1, lf.size(), stdout) != lf.size()) return false;
     }
     return std::fflush(stdout) == 0;
+}
+
+// Writes the report as the program saves it (GBK, CR LF), a chunk at a time.
+void saveReport(const korvel::Report& report, const std::string& path) {
+    korvel::AtomicFile file(path);
+    for (const std::string& chunk : report.chunks()) file.write(korvel::encodeGbk(chunk));
+    file.commit();
 }
 
 }  // namespace
@@ -145,12 +147,12 @@ int main(int argc, char** argv) {
 
     try {
         if (!opt.rawOut.empty()) korvel::writeFileAtomic(opt.rawOut, korvel::encodeGbk(hooks.rawText));
-        if (!opt.reportOut.empty()) korvel::writeFileAtomic(opt.reportOut, korvel::encodeGbk(report.text()));
+        if (!opt.reportOut.empty()) saveReport(report, opt.reportOut);
     } catch (const korvel::KorvelError& e) {
         std::fprintf(stderr, "korvel-batch: %s\n", e.what());
         return kExitCantCreate;
     }
-    if (opt.reportOut.empty() && !printReport(report.text())) {
+    if (opt.reportOut.empty() && !printReport(report)) {
         std::fprintf(stderr, "korvel-batch: 写出计算书失败：%s\n", std::strerror(errno));
         return kExitIo;
     }

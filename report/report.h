@@ -1,10 +1,14 @@
 // The report buffer that `display` writes into. The GUI mirrors it into the
 // panes Tsend and Tsend1 when a computation ends; korvel-batch prints it.
+//
+// The text is kept in chunks of whole lines, so a report of tens of
+// megabytes grows without copying itself and is written out chunk by chunk.
 #pragma once
 
 #include <cstddef>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace korvel {
 
@@ -13,20 +17,28 @@ public:
     // A report larger than this fails the computation (ReportTooLargeError)
     // instead of exhausting memory: 256 MiB of text, over a million lines.
     static constexpr std::size_t kMaxBytes = std::size_t{256} << 20;
+    // Size of one chunk; a longer line gets a chunk of its own.
+    static constexpr std::size_t kChunkBytes = std::size_t{1} << 20;
 
     explicit Report(std::size_t maxBytes = kMaxBytes) : maxBytes_(maxBytes) {}
 
     // Appends one line and the line end "\r\n".
     void display(std::string_view line);
 
-    const std::string& text() const { return text_; }
+    // The whole text, every line ended by "\r\n".
+    std::string text() const;
+    // The same text in pieces that each end with a whole line.
+    const std::vector<std::string>& chunks() const { return chunks_; }
+
+    std::size_t size() const { return size_; }
     std::size_t lineCount() const { return lines_; }
-    bool empty() const { return text_.empty(); }
+    bool empty() const { return size_ == 0; }
     void clear();
 
 private:
     std::size_t maxBytes_;
-    std::string text_;
+    std::vector<std::string> chunks_;
+    std::size_t size_ = 0;
     std::size_t lines_ = 0;
 };
 

@@ -15,7 +15,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-struct Run {
+struct BatchRun {
     int status = -1;
     std::string out;
     std::string err;
@@ -43,12 +43,12 @@ protected:
         return dir_ / name;
     }
 
-    Run run(const std::string& args) {
+    BatchRun run(const std::string& args) {
         const fs::path out = dir_ / "stdout", err = dir_ / "stderr";
         const std::string cmd = std::string("'") + KORVEL_BATCH_BIN + "' " + args + " >'" +
                                 out.string() + "' 2>'" + err.string() + "'";
         const int raw = std::system(cmd.c_str());
-        return Run{WIFEXITED(raw) ? WEXITSTATUS(raw) : -1, slurp(out), slurp(err)};
+        return BatchRun{WIFEXITED(raw) ? WEXITSTATUS(raw) : -1, slurp(out), slurp(err)};
     }
 
     fs::path dir_;
@@ -57,7 +57,7 @@ protected:
 const std::string kExample = std::string(KORVEL_EXAMPLES_DIR) + "/frame1.dat";
 
 TEST_F(Batch, ExampleReportMatchesTheGoldenFile) {
-    const Run r = run("'" + kExample + "'");
+    const BatchRun r = run("'" + kExample + "'");
     ASSERT_EQ(r.status, 0) << r.err;
     const fs::path golden = fs::path(KORVEL_TEST_DATA_DIR) / "frame1.out";
     const std::string expected = slurp(golden);
@@ -73,7 +73,7 @@ TEST_F(Batch, ExampleReportMatchesTheGoldenFile) {
 
 TEST_F(Batch, RawOutReproducesTheExampleByteForByteAndDashOWritesGbkCrLf) {
     const fs::path raw = dir_ / "raw.dat", report = dir_ / "report.out";
-    const Run r = run("--raw-out '" + raw.string() + "' -o '" + report.string() + "' '" + kExample + "'");
+    const BatchRun r = run("--raw-out '" + raw.string() + "' -o '" + report.string() + "' '" + kExample + "'");
     ASSERT_EQ(r.status, 0) << r.err;
     EXPECT_EQ(slurp(raw), slurp(kExample));
     EXPECT_TRUE(r.out.empty()) << "with -o the report goes to the file only";
@@ -85,7 +85,7 @@ TEST_F(Batch, RawOutReproducesTheExampleByteForByteAndDashOWritesGbkCrLf) {
 
 TEST_F(Batch, ReadsUtf8InputAsWellAsGbk) {
     const fs::path utf8 = write("utf8.dat", korvel::decodeText(slurp(kExample)));
-    const Run a = run("'" + utf8.string() + "'");
+    const BatchRun a = run("'" + utf8.string() + "'");
     ASSERT_EQ(a.status, 0) << a.err;
     EXPECT_EQ(a.out, run("'" + kExample + "'").out);
 }
@@ -103,10 +103,12 @@ class BatchStatus : public Batch, public testing::WithParamInterface<StatusCase>
 TEST_P(BatchStatus, ExitStatusAndMessage) {
     const StatusCase& c = GetParam();
     const fs::path in = c.input ? write("in.dat", c.input) : dir_ / "missing.dat";
-    const Run r = run(std::string(c.extra) + " '" + in.string() + "'");
+    const BatchRun r = run(std::string(c.extra) + " '" + in.string() + "'");
     EXPECT_EQ(r.status, c.status) << r.err;
     EXPECT_EQ(r.err.rfind(c.stderrStart, 0), 0u) << r.err;
-    if (c.status != 0) EXPECT_TRUE(r.out.empty());
+    if (c.status != 0) {
+        EXPECT_TRUE(r.out.empty());
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -123,7 +125,7 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(Batch, HelpAndMissingArguments) {
-    const Run help = run("--help");
+    const BatchRun help = run("--help");
     EXPECT_EQ(help.status, 0);
     EXPECT_NE(help.out.find("--raw-out"), std::string::npos);
     EXPECT_NE(help.out.find("66"), std::string::npos);
@@ -131,7 +133,7 @@ TEST_F(Batch, HelpAndMissingArguments) {
 }
 
 TEST_F(Batch, AnOutputThatCannotBeWrittenExitsWith73) {
-    const Run r = run("-o '" + (dir_ / "no-such-folder" / "x.out").string() + "' '" + kExample + "'");
+    const BatchRun r = run("-o '" + (dir_ / "no-such-folder" / "x.out").string() + "' '" + kExample + "'");
     EXPECT_EQ(r.status, 73);
     EXPECT_NE(r.err.find("no-such-folder"), std::string::npos) << r.err;
 }
@@ -140,7 +142,7 @@ TEST_F(Batch, AFailedWriteKeepsTheOldFile) {
     if (::geteuid() == 0) GTEST_SKIP() << "root may write into a read-only folder";
     const fs::path target = write("old.out", "old report");
     fs::permissions(dir_, fs::perms::owner_read | fs::perms::owner_exec);
-    const Run r = run("-o '" + target.string() + "' '" + kExample + "'");
+    const BatchRun r = run("-o '" + target.string() + "' '" + kExample + "'");
     fs::permissions(dir_, fs::perms::owner_all);
     EXPECT_EQ(r.status, 73) << r.err;
     EXPECT_EQ(slurp(target), "old report");
