@@ -1,0 +1,184 @@
+// The seven input pages P(0)..P(6): each a picture (heading and sketch)
+// with a label beside each field. Positions in twips inside the page.
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+#include "guided/frmplan_build.h"
+#include "shell/control_names.h"
+#include "shell/picture.h"
+#include "shell/twips.h"
+
+namespace korvel {
+
+namespace {
+
+const QColor kLabvsColor(255, 0, 0);
+constexpr int kLabelLeft = 150;
+constexpr int kLabelWidth = 1320;
+constexpr int kFieldLeft = 1470;
+constexpr int kFieldWidth = 1050;
+constexpr int kRowHeight = 330;
+constexpr int kFirstRow = 780;
+constexpr int kRowPitch = 480;
+// Picture combos: the support pictures are 64 x 48 px, the load pictures 128 x 48.
+constexpr int kPictureComboHeight = 840;
+
+int rowTop(int row) { return kFirstRow + row * kRowPitch; }
+
+void label(QWidget* page, const QString& text, int top, int left = kLabelLeft,
+           int width = kLabelWidth) {
+    auto* l = new QLabel(text, page);
+    Twips::setGeometry(l, left, top, width, kRowHeight);
+}
+
+QLineEdit* field(QWidget* page, const QString& name, const QString& text, int top,
+                 int left = kFieldLeft, int width = kFieldWidth) {
+    auto* f = new QLineEdit(text, page);
+    f->setObjectName(name);
+    Twips::setGeometry(f, left, top, width, kRowHeight);
+    return f;
+}
+
+// A combo box the user may type into, with an empty list at the start.
+QComboBox* numberCombo(QWidget* page, const QString& name, const QString& text, int top) {
+    auto* c = new QComboBox(page);
+    c->setObjectName(name);
+    c->setEditable(true);
+    c->setInsertPolicy(QComboBox::NoInsert);
+    c->setEditText(text);
+    Twips::setGeometry(c, kFieldLeft, top, kFieldWidth, kRowHeight);
+    return c;
+}
+
+QComboBox* pictureCombo(QWidget* page, const QString& name, int top, int width, QSize icon) {
+    auto* c = new QComboBox(page);
+    c->setObjectName(name);
+    c->setIconSize(icon);
+    Twips::setGeometry(c, kFieldLeft, top, width, kPictureComboHeight);
+    return c;
+}
+
+Picture* page(FrmplanControls& c, int i) {
+    auto* p = new Picture(c.F1, QStringLiteral(":/page_%1.svg").arg(i));
+    p->setObjectName(arrayName("P", i));
+    Twips::setGeometry(p, 120, 240, 4815, 4095);
+    p->setVisible(i == 0);
+    c.P[i] = p;
+    return p;
+}
+
+void titlePage(FrmplanControls& c) {
+    Picture* p = page(c, 0);
+    const QString labels[3] = {QStringLiteral("题名："), QStringLiteral("编号："),
+                               QStringLiteral("时间：")};
+    const QString texts[3] = {QStringLiteral("平面刚结构1"), QStringLiteral("VS-100"), QString()};
+    for (int i = 0; i < 3; ++i) {
+        label(p, labels[i], rowTop(i), kLabelLeft, 720);
+        c.T1[i] = field(p, arrayName("T1", i), texts[i], rowTop(i), 870, 2100);
+    }
+}
+
+void controlPage(FrmplanControls& c) {
+    Picture* p = page(c, 1);
+    const QString labels[5] = {QStringLiteral("弹模E："), QStringLiteral("单元总数："),
+                               QStringLiteral("结点总数："), QStringLiteral("约束条件总数："),
+                               QStringLiteral("工况数：")};
+    const QString texts[5] = {QStringLiteral("2.1e8"), QStringLiteral("2"), QStringLiteral("3"),
+                              QStringLiteral("3"), QStringLiteral("1")};
+    for (int i = 0; i < 5; ++i) {
+        label(p, labels[i], rowTop(i));
+        c.t2[i] = field(p, arrayName("t2", i), texts[i], rowTop(i));
+    }
+    // The number of load cases is fixed in this mode.
+    lockField(c.t2[4]);
+}
+
+void memberPage(FrmplanControls& c) {
+    Picture* p = page(c, 2);
+    label(p, QStringLiteral("始端号："), rowTop(0));
+    c.C3[0] = numberCombo(p, arrayName("C3", 0), QStringLiteral("1"), rowTop(0));
+    label(p, QStringLiteral("末端号："), rowTop(1));
+    c.C3[1] = numberCombo(p, arrayName("C3", 1), QStringLiteral("2"), rowTop(1));
+    label(p, QStringLiteral("面积："), rowTop(2));
+    c.T3[0] = field(p, arrayName("T3", 0), QStringLiteral("102e-4"), rowTop(2));
+    label(p, QStringLiteral("惯性矩："), rowTop(3));
+    c.T3[1] = field(p, arrayName("T3", 1), QStringLiteral("32240e-8"), rowTop(3));
+}
+
+void nodePage(FrmplanControls& c) {
+    Picture* p = page(c, 3);
+    label(p, QStringLiteral("X坐标："), rowTop(0));
+    c.T4[0] = field(p, arrayName("T4", 0), QStringLiteral("0"), rowTop(0));
+    label(p, QStringLiteral("Y坐标："), rowTop(1));
+    c.T4[1] = field(p, arrayName("T4", 1), QStringLiteral("0"), rowTop(1));
+}
+
+void supportPage(FrmplanControls& c) {
+    Picture* p = page(c, 4);
+    label(p, QStringLiteral("结点号："), rowTop(0));
+    c.C5 = numberCombo(p, QStringLiteral("C5"), QStringLiteral("1"), rowTop(0));
+    label(p, QStringLiteral("支承条件"), rowTop(1) + 255);
+    c.ICombo1 = pictureCombo(p, QStringLiteral("ICombo1"), rowTop(1), 1500, QSize(64, 48));
+    const int dispRow = rowTop(1) + kPictureComboHeight + 150;
+    label(p, QStringLiteral("支座位移量"), dispRow);
+    c.T5 = field(p, QStringLiteral("T5"), QStringLiteral("0"), dispRow);
+    c.Labvs = new QLabel(QStringLiteral("VS2："), p);
+    c.Labvs->setObjectName(QStringLiteral("Labvs"));
+    QPalette red = c.Labvs->palette();
+    red.setColor(QPalette::WindowText, kLabvsColor);
+    c.Labvs->setPalette(red);
+    Twips::setGeometry(c.Labvs, kFieldLeft + kFieldWidth + 60, dispRow, 750, kRowHeight);
+}
+
+void nodalLoadPage(FrmplanControls& c) {
+    Picture* p = page(c, 5);
+    label(p, QStringLiteral("结点载荷数："), rowTop(0));
+    c.T6[0] = field(p, arrayName("T6", 0), QString(), rowTop(0), kFieldLeft, 600);
+    c.Comyes2 = new QPushButton(QStringLiteral("确定"), p);
+    c.Comyes2->setObjectName(QStringLiteral("Comyes2"));
+    Twips::setGeometry(c.Comyes2, kFieldLeft + 660, rowTop(0) - 15, 690, 360);
+    label(p, QStringLiteral("受载结点号："), rowTop(1));
+    c.C6 = numberCombo(p, QStringLiteral("C6"), QStringLiteral("1"), rowTop(1));
+    const QString names[3] = {QStringLiteral("PX："), QStringLiteral("PY："),
+                              QStringLiteral("M：")};
+    const QString texts[3] = {QStringLiteral("0"), QStringLiteral("-20"), QStringLiteral("0")};
+    for (int i = 1; i <= 3; ++i) {
+        label(p, names[i - 1], rowTop(i + 1));
+        c.T6[i] = field(p, arrayName("T6", i), texts[i - 1], rowTop(i + 1));
+    }
+}
+
+void memberLoadPage(FrmplanControls& c) {
+    Picture* p = page(c, 6);
+    label(p, QStringLiteral("非结点载荷数："), rowTop(0));
+    c.T7[0] = field(p, arrayName("T7", 0), QString(), rowTop(0), kFieldLeft, 600);
+    c.Comyes1 = new QPushButton(QStringLiteral("确定"), p);
+    c.Comyes1->setObjectName(QStringLiteral("Comyes1"));
+    Twips::setGeometry(c.Comyes1, kFieldLeft + 660, rowTop(0) - 15, 690, 360);
+    label(p, QStringLiteral("受载单元号："), rowTop(1));
+    c.C7 = numberCombo(p, QStringLiteral("C7"), QStringLiteral("1"), rowTop(1));
+    label(p, QStringLiteral("受载类型"), rowTop(2) + 255);
+    c.ICombo2 = pictureCombo(p, QStringLiteral("ICombo2"), rowTop(2), 2550, QSize(128, 48));
+    const int valueRow = rowTop(2) + kPictureComboHeight + 150;
+    label(p, QStringLiteral("荷载大小："), valueRow);
+    c.T7[1] = field(p, arrayName("T7", 1), QStringLiteral("-40"), valueRow);
+    label(p, QStringLiteral("荷载至始端距离"), valueRow + kRowPitch);
+    c.T7[2] = field(p, arrayName("T7", 2), QStringLiteral("2"), valueRow + kRowPitch);
+}
+
+}  // namespace
+
+void buildPages(FrmplanControls& c) {
+    titlePage(c);
+    controlPage(c);
+    memberPage(c);
+    nodePage(c);
+    supportPage(c);
+    nodalLoadPage(c);
+    memberLoadPage(c);
+}
+
+}  // namespace korvel

@@ -1,0 +1,103 @@
+// The classic text input: its set-up, the format guide, the one-pane /
+// two-pane toggle and the command "输入完毕".
+#include "shell/classic_entry.h"
+
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QStringList>
+#include <QTextEdit>
+#include <initializer_list>
+#include <utility>
+
+#include "shell/frmain.h"
+#include "shell/twips.h"
+
+namespace korvel {
+
+namespace {
+
+// Widths of the pane arrangements, in twips. Tsend1 at this width or
+// narrower means two panes; wider means one pane.
+constexpr int kTwoPaneWidth = 4455;
+constexpr int kOnePaneMargin = 100;
+
+const QString kGuideCaption = QStringLiteral("输入格式");
+
+// A dotted sample line: per field, the blanks before and after its point.
+QString dottedLine(std::initializer_list<std::pair<int, int>> fields) {
+    QStringList parts;
+    for (const auto& [before, after] : fields) {
+        parts << QString(before, QLatin1Char(' ')) + QLatin1Char('.') +
+                     QString(after, QLatin1Char(' '));
+    }
+    return parts.join(QLatin1Char(','));
+}
+
+void addTable(QStringList& lines, const QString& heading, const QString& dotted) {
+    lines << heading << dotted << dotted << dotted;
+}
+
+}  // namespace
+
+QString buildFormatText() {
+    QStringList lines;
+    lines << QStringLiteral("题名,编号,时间")
+          << QStringLiteral("弹模E,单元总数,结点总数,约束条件总数,工况");
+    addTable(lines, QStringLiteral("始点号,终点号,面积,惯性矩"),
+             dottedLine({{2, 3}, {3, 2}, {1, 2}, {3, 2}}));
+    addTable(lines, QStringLiteral("结点号,X坐标,y坐标"), dottedLine({{2, 3}, {2, 2}, {2, 2}}));
+    addTable(lines, QStringLiteral("结点号,支承类型,支座位移"),
+             dottedLine({{2, 3}, {4, 3}, {4, 3}}));
+    addTable(lines, QStringLiteral("受载结点号,荷载PX,荷载Py,荷载pM"),
+             dottedLine({{5, 4}, {3, 2}, {3, 2}, {3, 2}}));
+    addTable(lines, QStringLiteral("受载单元号,受载类型,受载大小,距始端距离"),
+             dottedLine({{5, 4}, {4, 3}, {4, 3}, {5, 4}}));
+    return lines.join(QLatin1Char('\n'));
+}
+
+void Frmain::classicsetup() {
+    resetAll(frame);
+    Twips::setWidth(Tsend1, kTwoPaneWidth);
+    Comsee->setToolTip(QStringLiteral("双屏"));
+    L11->setVisible(true);
+    Twips::setLeft(L1, 1400);
+    Twips::setLeft(Comsee, 3400);
+    L11->setText(kGuideCaption);
+    Tsend1->setPlainText(QString());
+    Tsend2->setPlainText(QString());
+    Tsend2->setVisible(false);
+    formatText = buildFormatText();
+    Tsend->setPlainText(formatText);
+}
+
+// The arrangement is read from the width of Tsend1, never stored apart.
+void Frmain::Comsee_Click() {
+    if (Twips::width(Tsend1) > kTwoPaneWidth) {
+        Twips::setWidth(Tsend1, kTwoPaneWidth);
+        Comsee->setToolTip(QStringLiteral("双屏"));
+        L11->setVisible(true);
+        Twips::setLeft(L1, 1400);
+        Twips::setLeft(Comsee, 3400);
+        Tsend2->setVisible(true);
+        if (L11->text() == kGuideCaption) Tsend2->setPlainText(formatText);
+    } else {
+        Twips::setWidth(Tsend1, Twips::width(Picout) - kOnePaneMargin);
+        Comsee->setToolTip(QStringLiteral("单屏"));
+        L11->setVisible(false);
+        Twips::setLeft(L1, 3400);
+        Twips::setLeft(Comsee, 5800);
+        Tsend2->setVisible(false);
+    }
+}
+
+void Frmain::Tsend1_Change() { Comend->setEnabled(true); }
+
+void Frmain::Comend_Click() {
+    frame.dataValid = 0;
+    Tsend2->setPlainText(Tsend1->toPlainText());
+    giandata();
+    if (frame.dataValid != 0) Commdf_Click();
+}
+
+}  // namespace korvel

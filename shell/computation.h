@@ -1,0 +1,12 @@
+// Texts of the computation command and of the raw data reader.
+#pragma once
+
+#include <QString>
+#include <string>
+
+namespace korvel {
+
+// A report or raw data text (CR LF line ends) as a pane shows it.
+QString paneText(const std::string& text);
+
+}  // namespace korvel

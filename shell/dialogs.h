@@ -1,0 +1,84 @@
+// Every modal interaction of the program goes through this interface: the
+// program uses QtDialogs, tests a scripted fake that records each call and
+// returns answers queued in advance.
+#pragma once
+
+#include <QObject>
+#include <QString>
+
+class QWidget;
+
+namespace korvel {
+
+enum class MsgIcon { Information, Critical };
+enum class MsgButtons { Ok, YesNo };
+enum class MsgAnswer { Ok, Yes, No };
+
+// Settings of the shared open/save dialog.
+struct FileRequest {
+    QString title;
+    // Description and pattern pairs separated by "|": "数据文件 (*.dat)|*.dat".
+    QString filter;
+    // kConfirmOverwrite asks before an existing file is replaced (save only).
+    int flags = 0;
+    // The file name preset in the dialog.
+    QString fileName;
+};
+
+inline constexpr int kConfirmOverwrite = 2;
+
+class Dialogs {
+  public:
+    virtual ~Dialogs() = default;
+    // A modal message box; `detail` (the reason of an error) goes in its
+    // expandable detail text. Returns the button pressed.
+    virtual MsgAnswer message(const QString& prompt, const QString& title, MsgIcon icon,
+                              MsgButtons buttons, const QString& detail = {}) = 0;
+    // The chosen file name, or an empty text when the user cancelled.
+    virtual QString openFile(const FileRequest& request) = 0;
+    virtual QString saveFile(const FileRequest& request) = 0;
+};
+
+// The filter in Qt's form: "数据文件 (*.dat)|*.dat" gives "数据文件 (*.dat)".
+QString qtFilter(const QString& filter);
+
+class QtDialogs : public Dialogs {
+  public:
+    // Boxes are centred over the active window, or `parent` if none is active.
+    explicit QtDialogs(QWidget* parent = nullptr) : parent_(parent) {}
+
+    MsgAnswer message(const QString& prompt, const QString& title, MsgIcon icon, MsgButtons buttons,
+                      const QString& detail = {}) override;
+    QString openFile(const FileRequest& request) override;
+    QString saveFile(const FileRequest& request) override;
+
+  private:
+    QWidget* owner() const;
+    QWidget* parent_;
+};
+
+// The window's one open/save dialog object (`sfile`): it keeps its
+// settings and the file name from one use to the next.
+class FileDialogControl : public QObject {
+    Q_OBJECT
+  public:
+    FileDialogControl(const QString& name, QObject* parent) : QObject(parent) {
+        setObjectName(name);
+    }
+
+    FileRequest request;
+
+    // Shows the dialog with the current settings and returns the chosen
+    // name, empty when the user cancelled. A chosen name is kept as the
+    // preset of the next use; a cancel leaves the preset as it was.
+    QString showOpen(Dialogs& dialogs) { return keep(dialogs.openFile(request)); }
+    QString showSave(Dialogs& dialogs) { return keep(dialogs.saveFile(request)); }
+
+  private:
+    QString keep(const QString& chosen) {
+        if (!chosen.isEmpty()) request.fileName = chosen;
+        return chosen;
+    }
+};
+
+}  // namespace korvel

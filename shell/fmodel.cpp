@@ -1,0 +1,151 @@
+#include "shell/fmodel.h"
+
+#include <QCloseEvent>
+#include <QCoreApplication>
+#include <QFrame>
+#include <QGroupBox>
+#include <QLabel>
+#include <QToolButton>
+
+#include "shell/control_names.h"
+#include "shell/fonts.h"
+#include "shell/frmabout.h"
+#include "shell/frmain.h"
+#include "shell/picture.h"
+#include "shell/resources.h"
+#include "shell/twips.h"
+
+namespace korvel {
+
+namespace {
+
+constexpr int kModeIconPx = 48;
+
+// 6 blanks, the mode name with a full-width colon, 31 blanks, the description.
+QString description(const QString& mode, const QString& text) {
+    return QString(6, QLatin1Char(' ')) + mode + QString(31, QLatin1Char(' ')) + text;
+}
+
+const QString kClassicText =
+    description(QStringLiteral("古典式："), QStringLiteral("即原始数据文本输入方式"));
+const QString kGuidedText =
+    description(QStringLiteral("现代式："), QStringLiteral("即原始数据可视化，引导输入方式"));
+
+}  // namespace
+
+Fmodel::Fmodel(Dialogs& dialogs, Printer& printer)
+    : dialogs_(dialogs), printer_(printer), endProgram_([] { QCoreApplication::exit(0); }) {
+    initResources();
+    setObjectName(QStringLiteral("Fmodel"));
+    setWindowTitle(QString(21, QLatin1Char(' ')) + QStringLiteral("欢迎使用本软件"));
+    setWindowIcon(svgIcon(QStringLiteral(":/korvel.svg")));
+    setFont(uiFont());
+    Twips::setClientSize(this, 5730, 4050);
+    buildChoices();
+    buildPreview();
+}
+
+Fmodel::~Fmodel() = default;
+
+void Fmodel::buildChoices() {
+    Frame1 = new QGroupBox(QStringLiteral("数据输入方式："), this);
+    Frame1->setObjectName(QStringLiteral("Frame1"));
+    Twips::setGeometry(Frame1, 120, 120, 2880, 3810);
+    const QString captions[2] = {QStringLiteral("古典式"), QStringLiteral("现代式")};
+    const QString pictures[2] = {QStringLiteral(":/mode_classic.svg"),
+                                 QStringLiteral(":/mode_guided.svg")};
+    for (int i = 0; i < 2; ++i) {
+        auto* b = new QToolButton(Frame1);
+        b->setObjectName(arrayName("Comfs", i));
+        b->setText(captions[i]);
+        b->setIcon(svgIcon(pictures[i]));
+        b->setIconSize(QSize(kModeIconPx, kModeIconPx));
+        b->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
+        b->setMouseTracking(true);
+        b->installEventFilter(this);
+        // "现代式" stands right of "古典式".
+        Twips::setGeometry(b, 240 + i * 1260, 360, 1140, 1260);
+        connect(b, &QToolButton::clicked, this, [this, i] { Comfs_Click(i); });
+        Comfs[i] = b;
+    }
+    L2 = new QLabel(kClassicText, Frame1);
+    L2->setObjectName(QStringLiteral("L2"));
+    L2->setWordWrap(true);
+    L2->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    Twips::setGeometry(L2, 120, 1800, 2640, 1800);
+}
+
+// I2 (classic) lies above I1 (guided): both visible, the classic one seen.
+void Fmodel::buildPreview() {
+    Label1 = new QLabel(QStringLiteral("预览"), this);
+    Label1->setObjectName(QStringLiteral("Label1"));
+    Twips::setGeometry(Label1, 3120, 120, 2490, 330);
+    Picture1 = new Picture(this);
+    Picture1->setObjectName(QStringLiteral("Picture1"));
+    Picture1->setFrameShape(QFrame::Panel);
+    Picture1->setFrameShadow(QFrame::Sunken);
+    Twips::setGeometry(Picture1, 3120, 480, 2490, 3450);
+    I1 = new Picture(Picture1, QStringLiteral(":/preview_guided.svg"));
+    I1->setObjectName(QStringLiteral("I1"));
+    I2 = new Picture(Picture1, QStringLiteral(":/preview_classic.svg"));
+    I2->setObjectName(QStringLiteral("I2"));
+    for (Picture* image : {I1, I2}) Twips::setGeometry(image, 30, 30, 2430, 3390);
+}
+
+Frmain& Fmodel::frmain() {
+    if (!main_) {
+        main_ = std::make_unique<Frmain>(dialogs_, printer_);
+        main_->setStartWindow(this);
+        main_->setProgramEnd(endProgram_);
+    }
+    return *main_;
+}
+
+void Fmodel::setProgramEnd(std::function<void()> endProgram) {
+    endProgram_ = std::move(endProgram);
+    if (main_) main_->setProgramEnd(endProgram_);
+}
+
+void Fmodel::Comfs_Click(int index) {
+    setCursor(Qt::WaitCursor);
+    Frmain& w = frmain();
+    if (index != 0) {
+        w.Frmplan->setVisible(true);
+        w.Picout->setVisible(false);
+        w.guidesetup();
+    } else {
+        w.Frmplan->setVisible(false);
+        w.Picout->setVisible(true);
+        w.classicsetup();
+    }
+    unsetCursor();
+    w.show();
+    hide();
+}
+
+void Fmodel::Comfs_MouseMove(int index) {
+    I1->setVisible(index != 0);
+    I2->setVisible(index == 0);
+    L2->setText(index != 0 ? kGuidedText : kClassicText);
+    Comfs[index]->setFocus();
+}
+
+bool Fmodel::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::MouseMove || event->type() == QEvent::Enter) {
+        for (int i = 0; i < 2; ++i) {
+            if (watched == Comfs[i]) Comfs_MouseMove(i);
+        }
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+// Closing the start window while the main window is hidden (after
+// "新的计算") would leave an invisible program behind: it ends instead.
+void Fmodel::closeEvent(QCloseEvent* event) {
+    event->accept();
+    if (main_ && main_->isVisible()) return;
+    if (main_ && main_->aboutBox() != nullptr) main_->aboutBox()->hide();
+    endProgram_();
+}
+
+}  // namespace korvel

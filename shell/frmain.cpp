@@ -1,0 +1,104 @@
+#include "shell/frmain.h"
+
+#include <QAction>
+#include <QCloseEvent>
+#include <QCoreApplication>
+#include <QLayout>
+#include <QLineEdit>
+#include <QMenuBar>
+#include <QPlainTextEdit>
+#include <QPushButton>
+
+#include "guided/frmplan_build.h"
+#include "shell/dialogs.h"
+#include "shell/fonts.h"
+#include "shell/frmabout.h"
+#include "shell/frmain_build.h"
+#include "shell/picture.h"
+#include "shell/printer.h"
+#include "shell/resources.h"
+#include "shell/twips.h"
+
+namespace korvel {
+
+namespace {
+
+// Client area at creation, in twips.
+constexpr int kClientWidth = 8925;
+constexpr int kClientHeight = 7335;
+
+}  // namespace
+
+Frmain::Frmain(Dialogs& dialogs, Printer& printer)
+    : dialogs_(dialogs), printer_(printer), endProgram_([] { QCoreApplication::exit(0); }) {
+    initResources();
+    buildWindow();
+    connectHandlers();
+}
+
+Frmain::~Frmain() = default;
+
+// Stacking follows creation order: the banner lowest, then the text panel,
+// with the guided panel on top.
+void Frmain::buildWindow() {
+    setObjectName(QStringLiteral("Frmain"));
+    setWindowTitle(QStringLiteral("结构力学"));
+    setWindowIcon(svgIcon(QStringLiteral(":/korvel.svg")));
+    setFont(uiFont());
+
+    auto* client = new QWidget(this);
+    client->setObjectName(QStringLiteral("FrmainClient"));
+    setBackground(client, kPanelColor);
+    setCentralWidget(client);
+    Label2 = buildBanner(client);
+    buildPicout(client, *this);
+    buildFrmplan(client, *this);
+
+    ImageList1 =
+        new ImageList(QStringLiteral("ImageList1"),
+                      {QStringLiteral(":/marker_current.svg"), QStringLiteral(":/marker_done.svg"),
+                       QStringLiteral(":/marker_load_done.svg")},
+                      this);
+    ImageList2 =
+        new ImageList(QStringLiteral("ImageList2"),
+                      {QStringLiteral(":/support_1.svg"), QStringLiteral(":/support_2.svg"),
+                       QStringLiteral(":/support_3.svg"), QStringLiteral(":/load_1.svg"),
+                       QStringLiteral(":/load_2.svg"), QStringLiteral(":/load_3.svg"),
+                       QStringLiteral(":/load_4.svg")},
+                      this);
+    sfile = new FileDialogControl(QStringLiteral("sfile"), this);
+
+    buildMenus(menuBar(), *this);
+    resize(Twips::toPx(kClientWidth), Twips::toPx(kClientHeight) + menuBar()->sizeHint().height());
+    // Lays the menu bar and the client area out now, not at the first show,
+    // so the client area has its size from the creation on.
+    layout()->activate();
+}
+
+void Frmain::connectHandlers() {
+    connect(Tsend1, &QPlainTextEdit::textChanged, this, &Frmain::Tsend1_Change);
+    connect(Comsee, &QPushButton::clicked, this, &Frmain::Comsee_Click);
+    connect(Comend, &QPushButton::clicked, this, &Frmain::Comend_Click);
+    connect(Commdf, &QPushButton::clicked, this, &Frmain::Commdf_Click);
+    connect(mnucomput, &QAction::triggered, this, &Frmain::mnucomput_Click);
+    connect(mnucalc, &QAction::triggered, this, &Frmain::mnucalc_Click);
+    connect(mnuabout, &QAction::triggered, this, &Frmain::mnuabout_Click);
+    connect(mnuexit, &QAction::triggered, this, &Frmain::mnuexit_Click);
+}
+
+void Frmain::headingsToFrame() {
+    for (std::size_t i = 0; i < T1.size(); ++i) frame.headingTexts[i] = T1[i]->text().toStdString();
+}
+
+void Frmain::headingsFromFrame() {
+    for (std::size_t i = 0; i < T1.size(); ++i) {
+        T1[i]->setText(QString::fromStdString(frame.headingTexts[i]));
+    }
+}
+
+void Frmain::closeEvent(QCloseEvent* event) {
+    mnuexit_Click();
+    event->accept();
+}
+
+}  // namespace korvel

@@ -1,0 +1,128 @@
+#include "shell/frmain_build.h"
+
+#include <QAction>
+#include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTextEdit>
+
+#include "shell/fonts.h"
+#include "shell/picture.h"
+#include "shell/twips.h"
+
+namespace korvel {
+
+namespace {
+
+const QColor kBannerColor(0, 0, 128);
+constexpr int kComseeIconPx = 16;
+
+template <class W>
+W* named(W* w, const QString& name) {
+    w->setObjectName(name);
+    return w;
+}
+
+QLabel* paneHeading(QWidget* parent, const QString& name, const QString& text) {
+    auto* label = named(new QLabel(text, parent), name);
+    // Centred across the pane, at the top so the pane below never covers it.
+    label->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    return label;
+}
+
+QTextEdit* richPane(QWidget* parent, const QString& name) {
+    auto* pane = named(new QTextEdit(parent), name);
+    pane->setAcceptRichText(false);
+    pane->setLineWrapMode(QTextEdit::NoWrap);
+    pane->setFont(paneFont());
+    return pane;
+}
+
+QAction* item(QMenu* menu, const QString& name, const QString& text) {
+    return named(menu->addAction(text), name);
+}
+
+QAction* separator(QMenu* menu, const QString& name) { return named(menu->addSeparator(), name); }
+
+}  // namespace
+
+void setBackground(QWidget* w, const QColor& color) {
+    QPalette palette = w->palette();
+    palette.setColor(QPalette::Window, color);
+    w->setPalette(palette);
+    w->setAutoFillBackground(true);
+}
+
+void setTextColor(QWidget* w, const QColor& color) {
+    QPalette palette = w->palette();
+    palette.setColor(QPalette::WindowText, color);
+    palette.setColor(QPalette::Text, color);
+    w->setPalette(palette);
+}
+
+// Stacking inside Picout follows creation order: the headings lowest, then
+// Tsend, with Tsend2 and Tsend1 above it and the two buttons on top.
+void buildPicout(QWidget* window, PicoutControls& c) {
+    c.Picout = named(new QFrame(window), QStringLiteral("Picout"));
+    setBackground(c.Picout, kPanelColor);
+    Twips::setGeometry(c.Picout, 0, 840, 8895, 6615);
+
+    c.L1 = paneHeading(c.Picout, QStringLiteral("L1"), QStringLiteral("数据输入"));
+    Twips::setGeometry(c.L1, 1400, 0, 2175, 615);
+    c.L11 = paneHeading(c.Picout, QStringLiteral("L11"), QStringLiteral("输入格式"));
+    Twips::setGeometry(c.L11, 4560, 0, 4695, 615);
+
+    c.Tsend = richPane(c.Picout, QStringLiteral("Tsend"));
+    Twips::setGeometry(c.Tsend, 4680, 360, 4200, 5475);
+    c.Tsend2 = richPane(c.Picout, QStringLiteral("Tsend2"));
+    Twips::setGeometry(c.Tsend2, 4680, 360, 4215, 5535);
+
+    c.Tsend1 = named(new QPlainTextEdit(c.Picout), QStringLiteral("Tsend1"));
+    c.Tsend1->setLineWrapMode(QPlainTextEdit::NoWrap);
+    c.Tsend1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    c.Tsend1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    c.Tsend1->setFont(paneFont());
+    Twips::setGeometry(c.Tsend1, 120, 360, 4455, 5535);
+
+    c.Comsee = named(new QPushButton(c.Picout), QStringLiteral("Comsee"));
+    c.Comsee->setIcon(svgIcon(QStringLiteral(":/comsee.svg")));
+    c.Comsee->setIconSize(QSize(kComseeIconPx, kComseeIconPx));
+    c.Comsee->setToolTip(QStringLiteral("双屏"));
+    Twips::setGeometry(c.Comsee, 3400, 50, 375, 300);
+
+    c.Comend =
+        named(new QPushButton(QStringLiteral("输入完毕"), c.Picout), QStringLiteral("Comend"));
+    Twips::setGeometry(c.Comend, 4080, 6000, 1095, 375);
+}
+
+QLabel* buildBanner(QWidget* window) {
+    auto* banner =
+        named(new QLabel(QStringLiteral("平面刚架静力辅助设计"), window), QStringLiteral("Label2"));
+    banner->setFont(bannerFont());
+    banner->setAlignment(Qt::AlignCenter);
+    setTextColor(banner, kBannerColor);
+    Twips::setGeometry(banner, 840, 120, 7200, 720);
+    return banner;
+}
+
+void buildMenus(QMenuBar* bar, MenuControls& c) {
+    c.mnufile = named(bar->addMenu(QStringLiteral("文件(&F)")), QStringLiteral("mnufile"));
+    c.mnucomput = item(c.mnufile, QStringLiteral("mnucomput"), QStringLiteral("新的计算(&C)"));
+    c.line1 = separator(c.mnufile, QStringLiteral("line1"));
+    c.mnudata = item(c.mnufile, QStringLiteral("mnudata"), QStringLiteral("置入数据文件(&I)"));
+    c.mnusaved = item(c.mnufile, QStringLiteral("mnusaved"), QStringLiteral("保存原始数据(&H)"));
+    c.mnusave = item(c.mnufile, QStringLiteral("mnusave"), QStringLiteral("保存计算结果(&S)"));
+    c.mnuprint = item(c.mnufile, QStringLiteral("mnuprint"), QStringLiteral("打印(&P)"));
+    c.line2 = separator(c.mnufile, QStringLiteral("line2"));
+    c.mnuexit = item(c.mnufile, QStringLiteral("mnuexit"), QStringLiteral("退出(&E)"));
+
+    c.mnutool = named(bar->addMenu(QStringLiteral("工具(&T)")), QStringLiteral("mnutool"));
+    c.mnucalc = item(c.mnutool, QStringLiteral("mnucalc"), QStringLiteral("计算器(&D)"));
+
+    c.mnuhelp = named(bar->addMenu(QStringLiteral("帮助(&H)")), QStringLiteral("mnuhelp"));
+    c.mnuabout = item(c.mnuhelp, QStringLiteral("mnuabout"), QStringLiteral("关于KORVEL(&A)"));
+}
+
+}  // namespace korvel

@@ -1,0 +1,67 @@
+#include "shell/picture.h"
+
+#include <QFile>
+#include <QPainter>
+#include <QSvgRenderer>
+#include <utility>
+
+namespace korvel {
+
+namespace {
+
+// Icon sizes offered by svgIcon: small list icons up to the combo pictures.
+constexpr int kIconSizes[] = {16, 24, 32, 48, 64};
+
+}  // namespace
+
+QPixmap svgPixmap(const QString& path, QSize size) {
+    if (path.isEmpty() || !QFile::exists(path) || size.isEmpty()) return {};
+    QSvgRenderer renderer(path);
+    if (!renderer.isValid()) return {};
+    QPixmap pixmap(size);
+    pixmap.fill(Qt::transparent);
+    QPainter painter(&pixmap);
+    renderer.render(&painter);
+    return pixmap;
+}
+
+QIcon svgIcon(const QString& path) {
+    QIcon icon;
+    for (const int side : kIconSizes) {
+        const QPixmap pixmap = svgPixmap(path, QSize(side, side));
+        if (pixmap.isNull()) return {};
+        icon.addPixmap(pixmap);
+    }
+    return icon;
+}
+
+Picture::Picture(QWidget* parent, const QString& path) : QFrame(parent), path_(path) {}
+
+void Picture::setPicture(const QString& path) {
+    if (path == path_) return;
+    path_ = path;
+    update();
+}
+
+void Picture::paintEvent(QPaintEvent* event) {
+    QFrame::paintEvent(event);
+    if (path_.isEmpty() || !QFile::exists(path_)) return;
+    QSvgRenderer renderer(path_);
+    if (!renderer.isValid()) return;
+    QPainter painter(this);
+    renderer.render(&painter, QRectF(contentsRect()));
+}
+
+ImageList::ImageList(const QString& name, QStringList paths, QObject* parent)
+    : QObject(parent), paths_(std::move(paths)) {
+    setObjectName(name);
+}
+
+QString ImageList::path(int i) const {
+    if (i < 1 || i > count()) return {};
+    return paths_[i - 1];
+}
+
+QIcon ImageList::icon(int i) const { return svgIcon(path(i)); }
+
+}  // namespace korvel

@@ -1,0 +1,40 @@
+// Printing one text. The text is rendered onto a QPrinter handed in from
+// outside (tests hand in one that writes a PDF); without one, the system's
+// default printer is used, and a machine without a printer gets a clear
+// message instead of a silent failure.
+#pragma once
+
+#include <QFont>
+#include <QString>
+
+class QPrinter;
+
+namespace korvel {
+
+inline const QString kNoPrinterMessage =
+    QStringLiteral("没有找到可用的打印机，无法打印。请先在系统中安装并设置默认打印机。");
+
+class Printer {
+  public:
+    virtual ~Printer() = default;
+    // Prints `text` as one job. On failure returns false and sets `error`
+    // to a message for the user.
+    virtual bool printText(const QString& text, QString& error) = 0;
+};
+
+// Lays `text` out line by line in `font`, continuing on a new page where a
+// page is full. Returns false when the printer cannot be started.
+bool renderText(QPrinter& printer, const QString& text, const QFont& font);
+
+class QtPrinter : public Printer {
+  public:
+    // `printer` null: print on the system's default printer.
+    explicit QtPrinter(QPrinter* printer = nullptr, QFont font = {});
+    bool printText(const QString& text, QString& error) override;
+
+  private:
+    QPrinter* printer_;
+    QFont font_;
+};
+
+}  // namespace korvel

@@ -1,0 +1,43 @@
+// The shell's menu commands: a new computation, the calculator, the about
+// box, and leaving the program.
+#include "shell/calculator.h"
+#include "shell/dialogs.h"
+#include "shell/frmabout.h"
+#include "shell/frmain.h"
+
+namespace korvel {
+
+// Nothing is reset here: the model and the panes stay as they are until a
+// mode is chosen again in the start window.
+void Frmain::mnucomput_Click() {
+    hide();
+    if (startWindow_ != nullptr) startWindow_->show();
+}
+
+void Frmain::mnucalc_Click() {
+    const QString program = Calculator::find();
+    if (program.isEmpty()) {
+        dialogs_.message(Calculator::notFoundMessage(), Calculator::title(), MsgIcon::Information,
+                         MsgButtons::Ok);
+    } else if (!Calculator::start(program)) {
+        dialogs_.message(Calculator::cannotStartMessage(program), Calculator::title(),
+                         MsgIcon::Information, MsgButtons::Ok);
+    }
+}
+
+// The about box is created once and afterwards only shown and hidden.
+void Frmain::mnuabout_Click() {
+    if (!about_) {
+        about_ = std::make_unique<Frmabout>();
+        about_->Form_Load();
+    }
+    about_->show();
+    about_->raise();
+}
+
+void Frmain::mnuexit_Click() {
+    if (about_) about_->hide();
+    endProgram_();
+}
+
+}  // namespace korvel

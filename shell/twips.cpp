@@ -1,0 +1,107 @@
+#include "shell/twips.h"
+
+#include <QGuiApplication>
+#include <QScreen>
+#include <QVariant>
+#include <QWidget>
+#include <cmath>
+
+namespace korvel {
+
+namespace {
+
+constexpr double kDefaultDpi = 96.0;
+
+// Dynamic property names under which the twips set by the program are kept.
+constexpr const char* kLeft = "korvelTwipsLeft";
+constexpr const char* kTop = "korvelTwipsTop";
+constexpr const char* kWidth = "korvelTwipsWidth";
+constexpr const char* kHeight = "korvelTwipsHeight";
+constexpr const char* kWindowTop = "korvelTwipsWindowTop";
+constexpr const char* kWindowHeight = "korvelTwipsWindowHeight";
+
+void remember(QWidget* w, const char* name, int twips) { w->setProperty(name, twips); }
+
+// The twips remembered under `name` if they still give `px`, else px in twips.
+int recall(const QWidget* w, const char* name, int px) {
+    const QVariant stored = w->property(name);
+    if (stored.isValid()) {
+        const int twips = stored.toInt();
+        if (Twips::toPx(twips) == px) return twips;
+    }
+    return Twips::fromPx(px);
+}
+
+int decorationHeight(const QWidget* window) {
+    return window->frameGeometry().height() - window->height();
+}
+
+}  // namespace
+
+double Twips::pixelsPerTwip() {
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    const double dpi = screen != nullptr ? screen->logicalDotsPerInch() : kDefaultDpi;
+    return (dpi > 0 ? dpi : kDefaultDpi) / kPerInch;
+}
+
+int Twips::toPx(int twips) { return static_cast<int>(std::lround(twips * pixelsPerTwip())); }
+
+int Twips::fromPx(int px) { return static_cast<int>(std::lround(px / pixelsPerTwip())); }
+
+void Twips::setGeometry(QWidget* w, int left, int top, int width, int height) {
+    w->setGeometry(toPx(left), toPx(top), toPx(width), toPx(height));
+    remember(w, kLeft, left);
+    remember(w, kTop, top);
+    remember(w, kWidth, width);
+    remember(w, kHeight, height);
+}
+
+void Twips::setLeft(QWidget* w, int twips) {
+    w->move(toPx(twips), w->y());
+    remember(w, kLeft, twips);
+}
+
+void Twips::setTop(QWidget* w, int twips) {
+    w->move(w->x(), toPx(twips));
+    remember(w, kTop, twips);
+}
+
+void Twips::setWidth(QWidget* w, int twips) {
+    w->resize(toPx(twips), w->height());
+    remember(w, kWidth, twips);
+}
+
+void Twips::setHeight(QWidget* w, int twips) {
+    w->resize(w->width(), toPx(twips));
+    remember(w, kHeight, twips);
+}
+
+int Twips::left(const QWidget* w) { return recall(w, kLeft, w->x()); }
+int Twips::top(const QWidget* w) { return recall(w, kTop, w->y()); }
+int Twips::width(const QWidget* w) { return recall(w, kWidth, w->width()); }
+int Twips::height(const QWidget* w) { return recall(w, kHeight, w->height()); }
+
+void Twips::setWindowTop(QWidget* window, int twips) {
+    // move() places the outer rectangle of a top-level window.
+    window->move(window->frameGeometry().x(), toPx(twips));
+    remember(window, kWindowTop, twips);
+}
+
+void Twips::setWindowHeight(QWidget* window, int twips) {
+    window->resize(window->width(), toPx(twips) - decorationHeight(window));
+    remember(window, kWindowHeight, twips);
+}
+
+int Twips::windowTop(const QWidget* window) {
+    return recall(window, kWindowTop, window->frameGeometry().y());
+}
+
+int Twips::windowHeight(const QWidget* window) {
+    return recall(window, kWindowHeight, window->frameGeometry().height());
+}
+
+void Twips::setClientSize(QWidget* window, int width, int height) {
+    window->resize(toPx(width), toPx(height));
+}
+
+}  // namespace korvel

@@ -1,0 +1,43 @@
+// Geometry in twips (1/1440 inch). One helper converts twips to pixels from
+// the screen's logical DPI (15 twips per pixel at 96 DPI).
+//
+// The pixel grid is coarser than the twip grid, so a value set in twips is
+// remembered on the widget: reading it back gives exactly the twips that the
+// program set (a pane set to 4455 twips reads 4455, not 4455 rounded through
+// pixels), as long as the widget still has the pixel size that value gave.
+// A widget moved or resized by anything else reads its pixels in twips.
+#pragma once
+
+class QWidget;
+
+namespace korvel {
+
+class Twips {
+  public:
+    static constexpr int kPerInch = 1440;
+
+    static double pixelsPerTwip();
+    static int toPx(int twips);
+    static int fromPx(int px);
+
+    // Child controls: position relative to the container, size of the widget.
+    static void setGeometry(QWidget* w, int left, int top, int width, int height);
+    static void setLeft(QWidget* w, int twips);
+    static void setTop(QWidget* w, int twips);
+    static void setWidth(QWidget* w, int twips);
+    static void setHeight(QWidget* w, int twips);
+    static int left(const QWidget* w);
+    static int top(const QWidget* w);
+    static int width(const QWidget* w);
+    static int height(const QWidget* w);
+
+    // Top-level windows: the outer rectangle, title bar and frame included.
+    static void setWindowTop(QWidget* window, int twips);
+    static void setWindowHeight(QWidget* window, int twips);
+    static int windowTop(const QWidget* window);
+    static int windowHeight(const QWidget* window);
+    // The client area (the window without title bar and frame).
+    static void setClientSize(QWidget* window, int width, int height);
+};
+
+}  // namespace korvel

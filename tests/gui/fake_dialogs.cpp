@@ -1,0 +1,54 @@
+#include "fake_dialogs.h"
+
+#include <gtest/gtest.h>
+
+namespace korvel::test {
+
+FakeDialogs::~FakeDialogs() {
+    EXPECT_TRUE(answers_.empty()) << answers_.size() << " queued message answer(s) never asked for";
+    EXPECT_TRUE(fileAnswers_.empty())
+        << fileAnswers_.size() << " queued file answer(s) never asked for";
+}
+
+MsgAnswer FakeDialogs::message(const QString& prompt, const QString& title, MsgIcon icon,
+                               MsgButtons buttons, const QString& detail) {
+    messages.push_back({prompt, title, icon, buttons, detail});
+    if (answers_.empty()) {
+        ADD_FAILURE() << "message box with no queued answer: \"" << prompt.toStdString()
+                      << "\" titled \"" << title.toStdString() << "\"";
+        return buttons == MsgButtons::Ok ? MsgAnswer::Ok : MsgAnswer::No;
+    }
+    const MsgAnswer a = answers_.front();
+    answers_.pop_front();
+    const bool fits = buttons == MsgButtons::Ok ? a == MsgAnswer::Ok : a != MsgAnswer::Ok;
+    EXPECT_TRUE(fits) << "queued answer does not fit the buttons of \"" << prompt.toStdString()
+                      << "\"";
+    return a;
+}
+
+QString FakeDialogs::nextFile(bool save, const FileRequest& request) {
+    files.push_back({save, request});
+    if (fileAnswers_.empty()) {
+        ADD_FAILURE() << "file dialog with no queued answer: \"" << request.title.toStdString()
+                      << "\"";
+        return {};
+    }
+    const QString name = fileAnswers_.front();
+    fileAnswers_.pop_front();
+    return name;
+}
+
+QString FakeDialogs::openFile(const FileRequest& request) { return nextFile(false, request); }
+
+QString FakeDialogs::saveFile(const FileRequest& request) { return nextFile(true, request); }
+
+bool FakePrinter::printText(const QString& text, QString& error) {
+    if (!failWith.isEmpty()) {
+        error = failWith;
+        return false;
+    }
+    printed.push_back(text);
+    return true;
+}
+
+}  // namespace korvel::test

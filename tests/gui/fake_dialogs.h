@@ -1,0 +1,62 @@
+// A scripted stand-in for the program's dialogs: every message box and file
+// dialog is recorded exactly, and answered from a queue filled in advance.
+// A dialog that finds no queued answer fails the running test.
+#pragma once
+
+#include <QString>
+#include <deque>
+#include <vector>
+
+#include "shell/dialogs.h"
+#include "shell/printer.h"
+
+namespace korvel::test {
+
+struct MessageCall {
+    QString prompt;
+    QString title;
+    MsgIcon icon;
+    MsgButtons buttons;
+    QString detail;
+};
+
+struct FileCall {
+    bool save;
+    FileRequest request;
+};
+
+class FakeDialogs : public Dialogs {
+  public:
+    ~FakeDialogs() override;
+
+    // Queues the answer to the next message box.
+    void answer(MsgAnswer a) { answers_.push_back(a); }
+    // Queues the file name the next file dialog returns ("" = cancel).
+    void answerFile(const QString& name) { fileAnswers_.push_back(name); }
+
+    MsgAnswer message(const QString& prompt, const QString& title, MsgIcon icon, MsgButtons buttons,
+                      const QString& detail = {}) override;
+    QString openFile(const FileRequest& request) override;
+    QString saveFile(const FileRequest& request) override;
+
+    std::vector<MessageCall> messages;
+    std::vector<FileCall> files;
+
+  private:
+    QString nextFile(bool save, const FileRequest& request);
+
+    std::deque<MsgAnswer> answers_;
+    std::deque<QString> fileAnswers_;
+};
+
+// Records what would have been printed.
+class FakePrinter : public Printer {
+  public:
+    bool printText(const QString& text, QString& error) override;
+
+    std::vector<QString> printed;
+    // Set to make the next print fail with this message.
+    QString failWith;
+};
+
+}  // namespace korvel::test

@@ -1,0 +1,48 @@
+#include "gui_helpers.h"
+
+#include <QApplication>
+#include <QKeyEvent>
+#include <QMouseEvent>
+
+namespace korvel::test {
+
+bool shownIn(const QWidget& w) { return w.isVisibleTo(w.window()); }
+
+void click(QWidget* root, const QString& name) {
+    auto& button = control<QAbstractButton>(root, name);
+    if (!shownIn(button)) throw ControlError("control " + name.toStdString() + " is hidden");
+    if (!button.isEnabled()) throw ControlError("control " + name.toStdString() + " is disabled");
+    button.click();
+}
+
+void choose(QWidget* root, const QString& name) {
+    auto& action = control<QAction>(root, name);
+    if (!action.isEnabled()) throw ControlError("control " + name.toStdString() + " is disabled");
+    action.trigger();
+}
+
+void typeInto(QWidget* root, const QString& name, const QString& text) {
+    auto& target = control<QWidget>(root, name);
+    if (!target.isEnabled()) throw ControlError("control " + name.toStdString() + " is disabled");
+    target.setFocus();
+    for (const QChar ch : text) {
+        const bool enter = ch == QLatin1Char('\n');
+        const int key = enter ? Qt::Key_Return : 0;
+        const QString keyText = enter ? QStringLiteral("\r") : QString(ch);
+        QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier, keyText);
+        QApplication::sendEvent(&target, &press);
+        QKeyEvent release(QEvent::KeyRelease, key, Qt::NoModifier, keyText);
+        QApplication::sendEvent(&target, &release);
+    }
+}
+
+void moveMouseOver(QWidget* w) {
+    const QPointF local = QRectF(w->rect()).center();
+    QMouseEvent move(QEvent::MouseMove, local, w->mapToGlobal(local), Qt::NoButton, Qt::NoButton,
+                     Qt::NoModifier);
+    QApplication::sendEvent(w, &move);
+}
+
+QWidget* widgetAt(QWidget* window, QPoint pos) { return window->childAt(pos); }
+
+}  // namespace korvel::test

@@ -1,0 +1,29 @@
+// Test main of the GUI tests: a QApplication on the offscreen platform
+// (unless another is asked for), then GoogleTest. With --screenshot=FILE it
+// instead brings the main window into the results state and saves a picture
+// of it (run under Xvfb with QT_QPA_PLATFORM=xcb to see the real window).
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QString>
+#include <cstring>
+
+#include "screenshot.h"
+#include "shell/fonts.h"
+#include "shell/resources.h"
+
+int main(int argc, char** argv) {
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    korvel::initResources();
+    QApplication::setFont(korvel::uiFont());
+    constexpr const char* kScreenshot = "--screenshot=";
+    for (int i = 1; i < argc; ++i) {
+        if (std::strncmp(argv[i], kScreenshot, std::strlen(kScreenshot)) == 0) {
+            return korvel::test::saveResultsScreenshot(
+                QString::fromLocal8Bit(argv[i] + std::strlen(kScreenshot)));
+        }
+    }
+    ::testing::InitGoogleTest(&argc, argv);
+    return RUN_ALL_TESTS();
+}

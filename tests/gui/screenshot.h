@@ -1,0 +1,11 @@
+#pragma once
+
+#include <QString>
+
+namespace korvel::test {
+
+// Computes the example frame on the classic road and saves a picture of the
+// main window in the results state as `path` (PNG). Returns the exit status.
+int saveResultsScreenshot(const QString& path);
+
+}  // namespace korvel::test
