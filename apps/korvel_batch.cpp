@@ -1,4 +1,6 @@
 // korvel-batch: computes a raw data file to a report without a window.
+#include <unistd.h>
+
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
@@ -55,9 +57,11 @@ struct Options {
 };
 
 int usage(const std::string& why) {
-    std::fprintf(stderr, "korvel-batch: %s\n用法: korvel-batch [-o 计算书.out] [--raw-out 原始数据.dat] 输入.dat\n"
-                         "详见 korvel-batch --help\n",
-                 why.c_str());
+    std::fprintf(
+        stderr,
+        "korvel-batch: %s\n用法: korvel-batch [-o 计算书.out] [--raw-out 原始数据.dat] 输入.dat\n"
+        "详见 korvel-batch --help\n",
+        why.c_str());
     return kExitUsage;
 }
 
@@ -82,7 +86,8 @@ int parse(int argc, char** argv, Options& opt) {
             endOfOptions = true;
             continue;
         }
-        if (!endOfOptions && a.size() > 1 && a[0] == '-') return usage("未知选项 " + std::string(a));
+        if (!endOfOptions && a.size() > 1 && a[0] == '-')
+            return usage("未知选项 " + std::string(a));
         if (!opt.input.empty()) return usage("只能给一个输入文件");
         opt.input = std::string(a);
     }
@@ -91,20 +96,40 @@ int parse(int argc, char** argv, Options& opt) {
 }
 
 class BatchHooks : public korvel::MainHooks {
-public:
+  public:
     void showRawData(const std::string& text) override { rawText = text; }
     void reportError(const std::string& why) override { reason = why; }
     std::string rawText;
     std::string reason;
 };
 
-// Writes the report to stdout with LF line ends, a chunk at a time.
-bool printReport(const korvel::Report& report) {
-    for (const std::string& chunk : report.chunks()) {
-        const std::string lf = korvel::toLf(chunk);
-        if (std::fwrite(lf.data(), 1, lf.size(), stdout) != lf.size()) return false;
+// Writes all of `bytes` to a file descriptor.
+bool writeAll(int fd, std::string_view bytes) {
+    while (!bytes.empty()) {
+        const ssize_t n = ::write(fd, bytes.data(), bytes.size());
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) return false;
+        bytes.remove_prefix(static_cast<std::size_t>(n));
     }
-    return std::fflush(stdout) == 0;
+    return true;
+}
+
+// Writes the report to stdout with LF line ends: each chunk with its CRs
+// before LF dropped, in large writes.
+bool printReport(const korvel::Report& report) {
+    std::string lf;
+    for (const std::string& chunk : report.chunks()) {
+        lf.clear();
+        std::string_view rest = chunk;
+        for (std::size_t cr; (cr = rest.find("\r\n")) != std::string_view::npos;) {
+            lf.append(rest.data(), cr);
+            lf.push_back('\n');
+            rest.remove_prefix(cr + 2);
+        }
+        lf.append(rest);
+        if (!writeAll(STDOUT_FILENO, lf)) return false;
+    }
+    return true;
 }
 
 // Writes the report as the program saves it (GBK, CR LF), a chunk at a time.
@@ -146,7 +171,8 @@ int main(int argc, char** argv) {
     }
 
     try {
-        if (!opt.rawOut.empty()) korvel::writeFileAtomic(opt.rawOut, korvel::encodeGbk(hooks.rawText));
+        if (!opt.rawOut.empty())
+            korvel::writeFileAtomic(opt.rawOut, korvel::encodeGbk(hooks.rawText));
         if (!opt.reportOut.empty()) saveReport(report, opt.reportOut);
     } catch (const korvel::KorvelError& e) {
         std::fprintf(stderr, "korvel-batch: %s\n", e.what());

@@ -17,15 +17,13 @@ namespace korvel {
 // Slots 0..upper(). A fresh array has the single slot 0.
 template <class T>
 class Array1 {
-public:
+  public:
     // `label` is the Chinese name used in the reason of a subscript error.
     explicit Array1(const char* label = "数组") : label_(label), data_(1) {}
 
     // Discards the contents and allocates slots 0..n, all value-initialised.
     // A negative n leaves only slot 0 (an empty array for the analysis).
-    void allocate(long n) {
-        data_.assign(static_cast<std::size_t>(n < 0 ? 1 : n + 1), T{});
-    }
+    void allocate(long n) { data_.assign(static_cast<std::size_t>(n < 0 ? 1 : n + 1), T{}); }
     void reset() { allocate(0); }
 
     long upper() const { return static_cast<long>(data_.size()) - 1; }
@@ -45,7 +43,7 @@ public:
     const T* data() const { return data_.data(); }
     const char* label() const { return label_; }
 
-private:
+  private:
     const char* label_;
     std::vector<T> data_;
 };
@@ -53,7 +51,7 @@ private:
 // Slots (0..rows, 0..cols), indexed (row, col); column e is contiguous.
 template <class T>
 class Array2 {
-public:
+  public:
     explicit Array2(const char* label = "数组") : label_(label), data_(1) {}
 
     void allocate(long rows, long cols) {
@@ -76,7 +74,7 @@ public:
         return data_[static_cast<std::size_t>(c * (rows_ + 1) + r)];
     }
 
-private:
+  private:
     void check(long r, long c) const {
         if (r < 0 || r > rows_ || c < 0 || c > cols_) throwSubscript2(label_, r, c, rows_, cols_);
     }

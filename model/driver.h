@@ -12,7 +12,7 @@ namespace korvel {
 // The window steps that follow the analysis. korvel-batch uses the
 // defaults; the main window overrides them with its controls.
 class MainHooks {
-public:
+  public:
     virtual ~MainHooks() = default;
     virtual void baselayout() {}
     // Receives the normalized raw data text written by S_DataTO2 (Tsend2).

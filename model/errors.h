@@ -10,7 +10,7 @@ namespace korvel {
 
 // Base of every error this program raises on purpose.
 class KorvelError : public std::runtime_error {
-public:
+  public:
     explicit KorvelError(const std::string& reason) : std::runtime_error(reason) {}
 };
 

@@ -19,11 +19,11 @@ inline constexpr double kLargeNumber = 1e22;
 
 struct Frame {
     // ---- model input -------------------------------------------------
-    Value modulusE;            // 弹模E, one value for all elements
-    double elementCount = 0;   // 单元总数
-    double nodeCount = 0;      // 结点总数
+    Value modulusE;              // 弹模E, one value for all elements
+    double elementCount = 0;     // 单元总数
+    double nodeCount = 0;        // 结点总数
     double constraintCount = 0;  // 约束条件总数
-    Value loadCaseCount;       // 荷载情况 (kept as read)
+    Value loadCaseCount;         // 荷载情况 (kept as read)
     double nodalLoadCount = 0;   // 结点荷载
     double memberLoadCount = 0;  // 非结点荷载
 

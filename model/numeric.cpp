@@ -17,9 +17,10 @@ std::int16_t toInt16(double value, std::string_view what) {
     if (std::isnan(value)) throw NotANumberError(named(what) + "不是数字");
     const double r = std::nearbyint(value);  // the default rounding mode: half to even
     if (r < -32768.0 || r > 32767.0) {
-        throw OverflowError(named(what) + "的值 " + std::to_string(static_cast<long long>(
-                                                          std::fmax(std::fmin(r, 9e18), -9e18))) +
-                            " 超出 16 位整数范围 -32768..32767");
+        throw OverflowError(
+            named(what) + "的值 " +
+            std::to_string(static_cast<long long>(std::fmax(std::fmin(r, 9e18), -9e18))) +
+            " 超出 16 位整数范围 -32768..32767");
     }
     return static_cast<std::int16_t>(r);
 }
@@ -50,8 +51,8 @@ std::string dofName(long dof) {
 }
 
 void throwSubscript(const char* label, long index, long upper) {
-    throw IndexError(std::string("“") + label + "”的下标 " + std::to_string(index) +
-                     " 超出范围 " + (upper >= 1 ? "1.." + std::to_string(upper) : "（数组为空）"));
+    throw IndexError(std::string("“") + label + "”的下标 " + std::to_string(index) + " 超出范围 " +
+                     (upper >= 1 ? "1.." + std::to_string(upper) : "（数组为空）"));
 }
 
 void throwSubscript2(const char* label, long row, long col, long rows, long cols) {
@@ -60,8 +61,6 @@ void throwSubscript2(const char* label, long row, long col, long rows, long cols
                      std::to_string(cols) + ")");
 }
 
-void Value::throwNotANumber() const {
-    throw NotANumberError(where + "的“" + text + "”不是数字");
-}
+void Value::throwNotANumber() const { throw NotANumberError(where + "的“" + text + "”不是数字"); }
 
 }  // namespace korvel

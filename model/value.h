@@ -29,7 +29,7 @@ struct Value {
         return number;
     }
 
-private:
+  private:
     [[noreturn]] void throwNotANumber() const;
 };
 

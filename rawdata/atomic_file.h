@@ -13,7 +13,7 @@ std::string readWholeFile(const std::string& path);
 // the target by commit(), so a failed write never destroys an existing
 // file. Without commit() the temporary file is removed. Throws FileError.
 class AtomicFile {
-public:
+  public:
     explicit AtomicFile(std::string path);
     ~AtomicFile();
     AtomicFile(const AtomicFile&) = delete;
@@ -22,7 +22,7 @@ public:
     void write(std::string_view bytes);
     void commit();
 
-private:
+  private:
     [[noreturn]] void fail(const std::string& what);
     std::string path_;
     std::string temp_;

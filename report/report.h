@@ -13,7 +13,7 @@
 namespace korvel {
 
 class Report {
-public:
+  public:
     // A report larger than this fails the computation (ReportTooLargeError)
     // instead of exhausting memory: 256 MiB of text, over a million lines.
     static constexpr std::size_t kMaxBytes = std::size_t{256} << 20;
@@ -35,7 +35,7 @@ public:
     bool empty() const { return size_ == 0; }
     void clear();
 
-private:
+  private:
     std::size_t maxBytes_;
     std::vector<std::string> chunks_;
     std::size_t size_ = 0;

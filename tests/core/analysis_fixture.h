@@ -17,7 +17,7 @@ struct Outcome {
 };
 
 class RecordingHooks : public MainHooks {
-public:
+  public:
     void baselayout() override { ++baselayouts; }
     void showRawData(const std::string& text) override { rawText = text; }
     void reportError(const std::string& why) override { reason = why; }

@@ -25,8 +25,8 @@ std::string num(double x) {
 std::string beam(double L, const std::string& supports, int nSupports, const std::string& nodal,
                  int nNodal, const std::string& member, int nMember) {
     return "\"梁\",\"\",\"\"\n" + num(E) + ",1,2," + std::to_string(nSupports) + ",1\n1,2," +
-           num(A) + "," + num(I) + "\n0,0\n" + num(L) + ",0\n" + supports +
-           std::to_string(nNodal) + "\n" + nodal + std::to_string(nMember) + "\n" + member;
+           num(A) + "," + num(I) + "\n0,0\n" + num(L) + ",0\n" + supports + std::to_string(nNodal) +
+           "\n" + nodal + std::to_string(nMember) + "\n" + member;
 }
 
 const std::string kFixed1 = "11,0\n12,0\n13,0\n";
@@ -38,7 +38,8 @@ TEST(ClosedForm, CantileverTipLoadGivesPL3Over3EI) {
     const double L = 4, P = 10, H = 5;
     Frame f;
     Report r;
-    const auto out = compute(f, r, beam(L, kFixed1, 3, "2," + num(H) + "," + num(-P) + ",0\n", 1, "", 0));
+    const auto out =
+        compute(f, r, beam(L, kFixed1, 3, "2," + num(H) + "," + num(-P) + ",0\n", 1, "", 0));
     ASSERT_TRUE(out.ok) << out.reason;
     EXPECT_NEAR(f.loadVector[4], H * L / (E * A), 1e-9 * H * L / (E * A));
     EXPECT_NEAR(f.loadVector[5], -P * L * L * L / (3 * E * I), 1e-9 * P * L * L * L / (3 * E * I));
@@ -82,8 +83,7 @@ TEST(ClosedForm, SettlementOfOneEndOfAFixedFixedBeam) {
     const double L = 4, d = 0.01;
     Frame f;
     Report r;
-    const auto out =
-        compute(f, r, beam(L, kFixed1 + "21,0\n22,-0.01\n23,0\n", 6, "", 0, "", 0));
+    const auto out = compute(f, r, beam(L, kFixed1 + "21,0\n22,-0.01\n23,0\n", 6, "", 0, "", 0));
     ASSERT_TRUE(out.ok) << out.reason;
     EXPECT_NEAR(f.loadVector[5], -d, 1e-12);
     const double shear = 12 * E * I * d / (L * L * L), moment = 6 * E * I * d / (L * L);
@@ -151,7 +151,8 @@ struct FailureCase {
 };
 
 std::string starOfNodes(int n) {  // every node joined to node 1: the profile grows as N^2 / 2
-    std::string t = "\"\",\"\",\"\"\n200," + std::to_string(n - 1) + "," + std::to_string(n) + ",3,1\n";
+    std::string t =
+        "\"\",\"\",\"\"\n200," + std::to_string(n - 1) + "," + std::to_string(n) + ",3,1\n";
     for (int i = 2; i <= n; ++i) t += "1," + std::to_string(i) + ",1,1\n";
     for (int i = 1; i <= n; ++i) t += std::to_string(i) + "," + std::to_string(i * i % 7) + "\n";
     return t + "11,0\n12,0\n13,0\n0\n0\n";
@@ -176,16 +177,19 @@ INSTANTIATE_TEST_SUITE_P(
     Cases, ComputationFailure,
     testing::Values(
         FailureCase{"zero_length_element", beam(0, kFixed1, 3, "", 0, "", 0), "单元 1"},
-        FailureCase{"node_held_by_nothing",
-                    "\"\",\"\",\"\"\n200,1,3,6,1\n1,2,1,1\n0,0\n4,0\n9,9\n" + kFixed1 + kFixed2 +
-                        "0\n0\n",
-                    "结点 3"},
-        FailureCase{"constraint_beyond_the_dofs", beam(4, kFixed1 + "52,0\n", 4, "", 0, "", 0), "第 4 行"},
+        FailureCase{
+            "node_held_by_nothing",
+            "\"\",\"\",\"\"\n200,1,3,6,1\n1,2,1,1\n0,0\n4,0\n9,9\n" + kFixed1 + kFixed2 + "0\n0\n",
+            "结点 3"},
+        FailureCase{"constraint_beyond_the_dofs", beam(4, kFixed1 + "52,0\n", 4, "", 0, "", 0),
+                    "第 4 行"},
         FailureCase{"profile_over_32767", starOfNodes(86), "32767"},
         FailureCase{"end_node_triple_overflows",
-                    "\"\",\"\",\"\"\n200,1,2,3,1\n1,11000,1,1\n0,0\n4,0\n" + kFixed1 + "0\n0\n", "11000"},
+                    "\"\",\"\",\"\"\n200,1,2,3,1\n1,11000,1,1\n0,0\n4,0\n" + kFixed1 + "0\n0\n",
+                    "11000"},
         FailureCase{"forty_thousand_load_cases",
-                    "\"\",\"\",\"\"\n200,1,2,3,40000\n1,2,1,1\n0,0\n4,0\n" + kFixed1 + "0\n0\n", "荷载情况"},
+                    "\"\",\"\",\"\"\n200,1,2,3,40000\n1,2,1,1\n0,0\n4,0\n" + kFixed1 + "0\n0\n",
+                    "荷载情况"},
         FailureCase{"mechanism_on_rollers",
                     "\"\",\"\",\"\"\n200,1,2,2,1\n1,2,1,1\n0,0\n4,0\n12,0\n22,0\n1\n2,0,-10,0\n0\n",
                     "X 方向"},

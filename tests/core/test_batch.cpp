@@ -29,7 +29,7 @@ std::string slurp(const fs::path& p) {
 }
 
 class Batch : public testing::Test {
-protected:
+  protected:
     void SetUp() override {
         dir_ = fs::temp_directory_path() /
                ("korvel-batch-test-" + std::to_string(::getpid()) + "-" +
@@ -73,7 +73,8 @@ TEST_F(Batch, ExampleReportMatchesTheGoldenFile) {
 
 TEST_F(Batch, RawOutReproducesTheExampleByteForByteAndDashOWritesGbkCrLf) {
     const fs::path raw = dir_ / "raw.dat", report = dir_ / "report.out";
-    const BatchRun r = run("--raw-out '" + raw.string() + "' -o '" + report.string() + "' '" + kExample + "'");
+    const BatchRun r =
+        run("--raw-out '" + raw.string() + "' -o '" + report.string() + "' '" + kExample + "'");
     ASSERT_EQ(r.status, 0) << r.err;
     EXPECT_EQ(slurp(raw), slurp(kExample));
     EXPECT_TRUE(r.out.empty()) << "with -o the report goes to the file only";
@@ -92,8 +93,8 @@ TEST_F(Batch, ReadsUtf8InputAsWellAsGbk) {
 
 struct StatusCase {
     const char* name;
-    const char* input;   // file content, or nullptr for a missing file
-    const char* extra;   // extra arguments before the input
+    const char* input;  // file content, or nullptr for a missing file
+    const char* extra;  // extra arguments before the input
     int status;
     const char* stderrStart;
 };
@@ -113,15 +114,16 @@ TEST_P(BatchStatus, ExitStatusAndMessage) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, BatchStatus,
-    testing::Values(
-        StatusCase{"format_error", "\"a\",\"b\",\"c\"\r\n200,1,2\r\n", "", 2, "数据格式有误，请你检查！\n原因："},
-        StatusCase{"computation_error",
-                   "\"\",\"\",\"\"\r\n200,1,2,3,1\r\n1,2,1,1\r\n0,0\r\n0,0\r\n11,0\r\n12,0\r\n13,0\r\n0\r\n0\r\n",
-                   "", 1, "数据有误，请你检查！\n原因："},
-        StatusCase{"missing_input", nullptr, "", 66, "korvel-batch: "},
-        StatusCase{"unknown_option", "", "--bogus", 64, "korvel-batch: "},
-        StatusCase{"two_inputs", "", "extra.dat", 64, "korvel-batch: "},
-        StatusCase{"dash_o_without_file_name", "", "-o", 64, "korvel-batch: "}),
+    testing::Values(StatusCase{"format_error", "\"a\",\"b\",\"c\"\r\n200,1,2\r\n", "", 2,
+                               "数据格式有误，请你检查！\n原因："},
+                    StatusCase{"computation_error",
+                               "\"\",\"\",\"\"\r\n200,1,2,3,1\r\n1,2,1,1\r\n0,0\r\n0,0\r\n11,"
+                               "0\r\n12,0\r\n13,0\r\n0\r\n0\r\n",
+                               "", 1, "数据有误，请你检查！\n原因："},
+                    StatusCase{"missing_input", nullptr, "", 66, "korvel-batch: "},
+                    StatusCase{"unknown_option", "", "--bogus", 64, "korvel-batch: "},
+                    StatusCase{"two_inputs", "", "extra.dat", 64, "korvel-batch: "},
+                    StatusCase{"dash_o_without_file_name", "", "-o", 64, "korvel-batch: "}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(Batch, HelpAndMissingArguments) {
@@ -133,7 +135,8 @@ TEST_F(Batch, HelpAndMissingArguments) {
 }
 
 TEST_F(Batch, AnOutputThatCannotBeWrittenExitsWith73) {
-    const BatchRun r = run("-o '" + (dir_ / "no-such-folder" / "x.out").string() + "' '" + kExample + "'");
+    const BatchRun r =
+        run("-o '" + (dir_ / "no-such-folder" / "x.out").string() + "' '" + kExample + "'");
     EXPECT_EQ(r.status, 73);
     EXPECT_NE(r.err.find("no-such-folder"), std::string::npos) << r.err;
 }

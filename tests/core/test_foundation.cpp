@@ -20,13 +20,15 @@ struct Int16Case {
 };
 class ToInt16 : public testing::TestWithParam<Int16Case> {};
 TEST_P(ToInt16, RoundsHalfToEven) { EXPECT_EQ(toInt16(GetParam().in, "x"), GetParam().out); }
-INSTANTIATE_TEST_SUITE_P(
-    Cases, ToInt16,
-    testing::Values(Int16Case{"half_down_to_even", 2.5, 2}, Int16Case{"half_up_to_even", 3.5, 4},
-                    Int16Case{"negative_half", -2.5, -2}, Int16Case{"above_half", 2.500001, 3},
-                    Int16Case{"upper_limit", 32767.0, 32767}, Int16Case{"lower_limit", -32768.0, -32768},
-                    Int16Case{"rounds_into_range", 32767.4, 32767}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Cases, ToInt16,
+                         testing::Values(Int16Case{"half_down_to_even", 2.5, 2},
+                                         Int16Case{"half_up_to_even", 3.5, 4},
+                                         Int16Case{"negative_half", -2.5, -2},
+                                         Int16Case{"above_half", 2.500001, 3},
+                                         Int16Case{"upper_limit", 32767.0, 32767},
+                                         Int16Case{"lower_limit", -32768.0, -32768},
+                                         Int16Case{"rounds_into_range", 32767.4, 32767}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST(ToInt16, OutOfRangeAndNaNThrow) {
     EXPECT_THROW(toInt16(32767.5, "x"), OverflowError);  // rounds to 32768
