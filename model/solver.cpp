@@ -52,7 +52,8 @@ Skyline checkedSkyline(const Frame& f) {
 }
 
 [[noreturn]] void throwZeroPivot(long dof) {
-    throw DivisionByZeroError(dofName(dof) + "刚度为零：没有单元连接也没有约束");
+    throw DivisionByZeroError(dofName(dof) +
+                              "刚度为零：没有单元连接也没有约束（或所连单元的 E、A 或 I 为零）");
 }
 
 // A pivot that lost nearly all of its column's original diagonal to the
