@@ -1,0 +1,104 @@
+// libFuzzer target: random bytes through the decoder, the raw data reader
+// and the whole computation.
+//
+// A reading may fail only with FormatError, and a computation only through
+// MAIN's error path; an internal error or a failed allocation on either
+// side, a crash or a sanitizer report is a finding. A text that was read
+// must also be written, read and written again to the same text (checked
+// when the input holds no double quote, since a heading containing a quote
+// followed by a comma cannot survive the written form).
+#include <stdlib.h>
+
+#include <cstdint>
+#include <cstdio>
+#include <filesystem>
+#include <string>
+#include <string_view>
+
+#include "model/driver.h"
+#include "model/errors.h"
+#include "model/frame.h"
+#include "rawdata/codec.h"
+#include "rawdata/raw_reader.h"
+#include "rawdata/raw_writer.h"
+#include "report/report.h"
+
+namespace {
+
+// A small cap keeps a large generated model from dominating the run.
+constexpr std::size_t kReportCap = std::size_t{1} << 16;
+
+bool startsWith(std::string_view text, std::string_view prefix) {
+    return text.substr(0, prefix.size()) == prefix;
+}
+
+[[noreturn]] void finding(const char* what, const std::string& reason) {
+    std::fprintf(stderr, "%s: %s\n", what, reason.c_str());
+    std::abort();
+}
+
+class FuzzHooks : public korvel::MainHooks {
+  public:
+    void reportError(const std::string& reason) override {
+        if (startsWith(reason, "内部错误") || startsWith(reason, "内存不足")) {
+            finding("computation", reason);
+        }
+    }
+};
+
+// The scratch folder lives in a temporary folder of its own.
+void useTemporaryScratchFolder() {
+    static const bool done = [] {
+        // Memory-backed when possible: every run writes the scratch file.
+        static char shm[] = "/dev/shm/korvel-fuzz-XXXXXX";
+        static char tmp[] = "/tmp/korvel-fuzz-XXXXXX";
+        const char* dir = ::mkdtemp(shm);
+        if (dir == nullptr) dir = ::mkdtemp(tmp);
+        if (dir == nullptr) std::abort();
+        ::setenv("XDG_RUNTIME_DIR", dir, 1);
+        static const std::string folder = dir;
+        std::atexit([] {
+            std::error_code ignored;
+            std::filesystem::remove_all(folder, ignored);
+        });
+        return true;
+    }();
+    (void)done;
+}
+
+void checkRoundTrip(const korvel::Frame& f, const std::string& text) {
+    if (text.find('"') != std::string::npos) return;
+    const std::string written = korvel::rawDataText(f);
+    korvel::Frame again;
+    korvel::resetAll(again);
+    try {
+        korvel::giandata(again, written);
+    } catch (const korvel::FormatError& e) {
+        finding("written text does not read back", e.what());
+    }
+    if (korvel::rawDataText(again) != written)
+        finding("written text changes on a second pass", written);
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    useTemporaryScratchFolder();
+    const std::string text =
+        korvel::decodeText(std::string_view(reinterpret_cast<const char*>(data), size));
+    korvel::Frame f;
+    korvel::resetAll(f);
+    try {
+        korvel::giandata(f, text);
+    } catch (const korvel::FormatError& e) {
+        if (startsWith(e.what(), "读入原始数据时出错") || startsWith(e.what(), "内存不足")) {
+            finding("reader", e.what());
+        }
+        return 0;
+    }
+    checkRoundTrip(f, text);
+    korvel::Report report(kReportCap);
+    FuzzHooks hooks;
+    korvel::MAIN(f, report, hooks);
+    return 0;
+}
