@@ -44,7 +44,7 @@ double checkedFinite(double x, std::string_view what) {
 }
 
 std::string dofName(long dof) {
-    static const char* const kDirection[] = {"转角", "X 方向", "Y 方向"};
+    static const char* const kDirection[] = {"转角", " X 方向", " Y 方向"};
     const long node = (dof + 2) / 3;
     const long digit = ((dof % 3) + 3) % 3;  // 1 X, 2 Y, 0 rotation
     return "结点 " + std::to_string(node) + " 的" + kDirection[digit];
