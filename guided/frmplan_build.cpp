@@ -84,6 +84,19 @@ void buildListFrame(QWidget* frmplan, FrmplanControls& c) {
     c.F2->setObjectName(QStringLiteral("F2"));
     c.F2->setFrameShape(QFrame::StyledPanel);
     Twips::setGeometry(c.F2, 0, 4680, 8970, 1500);
+    // The lists lie above the paging panel where the two overlap; the
+    // buttons stand in the panel's uncovered right part.
+    c.Picleck = new QFrame(c.F2);
+    c.Picleck->setObjectName(QStringLiteral("Picleck"));
+    setBackground(c.Picleck, kPanelColor);
+    Twips::setGeometry(c.Picleck, 6240, 240, 2655, 1150);
+    const QString captions[3] = {QStringLiteral("上一页"), QStringLiteral("下一页"),
+                                 QStringLiteral("修改")};
+    for (int i = 0; i < 3; ++i) {
+        c.Comcleck[i] = button(c.Picleck, arrayName("Comcleck", i), captions[i]);
+        Twips::setGeometry(c.Comcleck[i], 1080, 30 + i * 370, 1095, 345);
+        c.Comcleck[i]->setEnabled(false);
+    }
     for (int i = 0; i < 7; ++i) {
         auto* list = new QTreeWidget(c.F2);
         list->setObjectName(arrayName("lvListView", i));
@@ -94,20 +107,6 @@ void buildListFrame(QWidget* frmplan, FrmplanControls& c) {
         Twips::setGeometry(list, 120, 240, 7000, 1095);
         list->setVisible(i == 0);
         c.lvListView[i] = list;
-    }
-    // The paging buttons lie above the lists where the two overlap.
-    c.Picleck = new QFrame(c.F2);
-    c.Picleck->setObjectName(QStringLiteral("Picleck"));
-    setBackground(c.Picleck, kPanelColor);
-    Twips::setGeometry(c.Picleck, 6240, 240, 2655, 1150);
-    const QString captions[3] = {QStringLiteral("上一页"), QStringLiteral("下一页"),
-                                 QStringLiteral("修改")};
-    const int lefts[3] = {1080, 1080, 1080};
-    const int tops[3] = {30, 400, 770};
-    for (int i = 0; i < 3; ++i) {
-        c.Comcleck[i] = button(c.Picleck, arrayName("Comcleck", i), captions[i]);
-        Twips::setGeometry(c.Comcleck[i], lefts[i], tops[i], 1095, 345);
-        c.Comcleck[i]->setEnabled(false);
     }
 }
 

@@ -16,15 +16,16 @@ namespace korvel {
 namespace {
 
 const QColor kLabvsColor(255, 0, 0);
+// The fields stand in the left part of each page picture (up to 2940
+// twips); the sketch fills the right part.
 constexpr int kLabelLeft = 150;
 constexpr int kLabelWidth = 1320;
 constexpr int kFieldLeft = 1470;
-constexpr int kFieldWidth = 1050;
+constexpr int kFieldWidth = 1410;
 constexpr int kRowHeight = 330;
-constexpr int kFirstRow = 780;
-constexpr int kRowPitch = 480;
-// Picture combos: the support pictures are 64 x 48 px, the load pictures 128 x 48.
-constexpr int kPictureComboHeight = 840;
+constexpr int kFirstRow = 660;
+constexpr int kRowPitch = 450;
+constexpr int kPictureComboHeight = 540;
 
 int rowTop(int row) { return kFirstRow + row * kRowPitch; }
 
@@ -53,11 +54,11 @@ QComboBox* numberCombo(QWidget* page, const QString& name, const QString& text, 
     return c;
 }
 
-QComboBox* pictureCombo(QWidget* page, const QString& name, int top, int width, QSize icon) {
+QComboBox* pictureCombo(QWidget* page, const QString& name, int top, QSize icon) {
     auto* c = new QComboBox(page);
     c->setObjectName(name);
     c->setIconSize(icon);
-    Twips::setGeometry(c, kFieldLeft, top, width, kPictureComboHeight);
+    Twips::setGeometry(c, kFieldLeft, top, kFieldWidth, kPictureComboHeight);
     return c;
 }
 
@@ -108,61 +109,61 @@ void memberPage(FrmplanControls& c) {
     c.T3[1] = field(p, arrayName("T3", 1), QStringLiteral("32240e-8"), rowTop(3));
 }
 
+// The sketch of this page starts further left (at 2400 twips).
 void nodePage(FrmplanControls& c) {
     Picture* p = page(c, 3);
-    label(p, QStringLiteral("X坐标："), rowTop(0));
-    c.T4[0] = field(p, arrayName("T4", 0), QStringLiteral("0"), rowTop(0));
-    label(p, QStringLiteral("Y坐标："), rowTop(1));
-    c.T4[1] = field(p, arrayName("T4", 1), QStringLiteral("0"), rowTop(1));
+    label(p, QStringLiteral("X坐标："), rowTop(0), kLabelLeft, 900);
+    c.T4[0] = field(p, arrayName("T4", 0), QStringLiteral("0"), rowTop(0), 1050, 1260);
+    label(p, QStringLiteral("Y坐标："), rowTop(1), kLabelLeft, 900);
+    c.T4[1] = field(p, arrayName("T4", 1), QStringLiteral("0"), rowTop(1), 1050, 1260);
 }
 
 void supportPage(FrmplanControls& c) {
     Picture* p = page(c, 4);
     label(p, QStringLiteral("结点号："), rowTop(0));
     c.C5 = numberCombo(p, QStringLiteral("C5"), QStringLiteral("1"), rowTop(0));
-    label(p, QStringLiteral("支承条件"), rowTop(1) + 255);
-    c.ICombo1 = pictureCombo(p, QStringLiteral("ICombo1"), rowTop(1), 1500, QSize(64, 48));
-    const int dispRow = rowTop(1) + kPictureComboHeight + 150;
+    label(p, QStringLiteral("支承条件"), rowTop(1) + 105);
+    c.ICombo1 = pictureCombo(p, QStringLiteral("ICombo1"), rowTop(1), QSize(40, 30));
+    const int dispRow = rowTop(1) + kPictureComboHeight + 120;
     label(p, QStringLiteral("支座位移量"), dispRow);
-    c.T5 = field(p, QStringLiteral("T5"), QStringLiteral("0"), dispRow);
+    c.T5 = field(p, QStringLiteral("T5"), QStringLiteral("0"), dispRow, kFieldLeft, 900);
     c.Labvs = new QLabel(QStringLiteral("VS2："), p);
     c.Labvs->setObjectName(QStringLiteral("Labvs"));
     QPalette red = c.Labvs->palette();
     red.setColor(QPalette::WindowText, kLabvsColor);
     c.Labvs->setPalette(red);
-    Twips::setGeometry(c.Labvs, kFieldLeft + kFieldWidth + 60, dispRow, 750, kRowHeight);
+    Twips::setGeometry(c.Labvs, kFieldLeft + 960, dispRow, 600, kRowHeight);
 }
 
 void nodalLoadPage(FrmplanControls& c) {
     Picture* p = page(c, 5);
     label(p, QStringLiteral("结点载荷数："), rowTop(0));
-    c.T6[0] = field(p, arrayName("T6", 0), QString(), rowTop(0), kFieldLeft, 600);
+    c.T6[0] = field(p, arrayName("T6", 0), QString(), rowTop(0), kFieldLeft, 660);
     c.Comyes2 = new QPushButton(QStringLiteral("确定"), p);
     c.Comyes2->setObjectName(QStringLiteral("Comyes2"));
-    Twips::setGeometry(c.Comyes2, kFieldLeft + 660, rowTop(0) - 15, 690, 360);
+    Twips::setGeometry(c.Comyes2, kFieldLeft + 720, rowTop(0) - 15, 690, 360);
     label(p, QStringLiteral("受载结点号："), rowTop(1));
     c.C6 = numberCombo(p, QStringLiteral("C6"), QStringLiteral("1"), rowTop(1));
-    const QString names[3] = {QStringLiteral("PX："), QStringLiteral("PY："),
-                              QStringLiteral("M：")};
+    // PX, PY and M each under its cell of the sign sketch (cells centred at
+    // 900, 2400 and 3900 twips).
     const QString texts[3] = {QStringLiteral("0"), QStringLiteral("-20"), QStringLiteral("0")};
     for (int i = 1; i <= 3; ++i) {
-        label(p, names[i - 1], rowTop(i + 1));
-        c.T6[i] = field(p, arrayName("T6", i), texts[i - 1], rowTop(i + 1));
+        c.T6[i] = field(p, arrayName("T6", i), texts[i - 1], 3090, 375 + (i - 1) * 1500, 1050);
     }
 }
 
 void memberLoadPage(FrmplanControls& c) {
     Picture* p = page(c, 6);
     label(p, QStringLiteral("非结点载荷数："), rowTop(0));
-    c.T7[0] = field(p, arrayName("T7", 0), QString(), rowTop(0), kFieldLeft, 600);
+    c.T7[0] = field(p, arrayName("T7", 0), QString(), rowTop(0), kFieldLeft, 660);
     c.Comyes1 = new QPushButton(QStringLiteral("确定"), p);
     c.Comyes1->setObjectName(QStringLiteral("Comyes1"));
-    Twips::setGeometry(c.Comyes1, kFieldLeft + 660, rowTop(0) - 15, 690, 360);
+    Twips::setGeometry(c.Comyes1, kFieldLeft + 720, rowTop(0) - 15, 690, 360);
     label(p, QStringLiteral("受载单元号："), rowTop(1));
     c.C7 = numberCombo(p, QStringLiteral("C7"), QStringLiteral("1"), rowTop(1));
-    label(p, QStringLiteral("受载类型"), rowTop(2) + 255);
-    c.ICombo2 = pictureCombo(p, QStringLiteral("ICombo2"), rowTop(2), 2550, QSize(128, 48));
-    const int valueRow = rowTop(2) + kPictureComboHeight + 150;
+    label(p, QStringLiteral("受载类型"), rowTop(2) + 105);
+    c.ICombo2 = pictureCombo(p, QStringLiteral("ICombo2"), rowTop(2), QSize(64, 24));
+    const int valueRow = rowTop(2) + kPictureComboHeight + 120;
     label(p, QStringLiteral("荷载大小："), valueRow);
     c.T7[1] = field(p, arrayName("T7", 1), QStringLiteral("-40"), valueRow);
     label(p, QStringLiteral("荷载至始端距离"), valueRow + kRowPitch);

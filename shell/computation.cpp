@@ -33,7 +33,7 @@ class WindowHooks : public MainHooks {
     // The report stands in both panes before the layout changes, as if
     // each line had been written into them; one update per pane.
     void baselayout() override {
-        const QString text = paneText(report_.text());
+        const QString text = paneText(report_);
         report_.clear();
         w_.Tsend->setPlainText(text);
         w_.Tsend1->setPlainText(text);
@@ -70,6 +70,14 @@ class WindowHooks : public MainHooks {
 QString paneText(const std::string& text) {
     QString pane = QString::fromStdString(text);
     pane.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    return pane;
+}
+
+// Chunk by chunk: each chunk ends with a whole line, so no line end is split.
+QString paneText(const Report& report) {
+    QString pane;
+    pane.reserve(static_cast<qsizetype>(report.size()));
+    for (const std::string& chunk : report.chunks()) pane += paneText(chunk);
     return pane;
 }
 

@@ -72,7 +72,8 @@ void Fmodel::buildChoices() {
     L2->setObjectName(QStringLiteral("L2"));
     L2->setWordWrap(true);
     L2->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    Twips::setGeometry(L2, 120, 1800, 2640, 1800);
+    // Narrow enough that the description starts on the line below the mode.
+    Twips::setGeometry(L2, 240, 1800, 2250, 1800);
 }
 
 // I2 (classic) lies above I1 (guided): both visible, the classic one seen.

@@ -102,7 +102,12 @@ void Frmabout::setCloseColors(const QColor& text, const QColor& background) {
 bool Frmabout::eventFilter(QObject* watched, QEvent* event) {
     const QEvent::Type type = event->type();
     if (watched == Label4) {
-        if (type == QEvent::MouseMove || type == QEvent::Enter) Label4_MouseMove();
+        if (type == QEvent::Enter) Label4_MouseMove();
+        // Handled here, so the move does not pass on to the panel beneath.
+        if (type == QEvent::MouseMove) {
+            Label4_MouseMove();
+            return true;
+        }
         // Leaving the label for outside the box: no move over the box follows.
         if (type == QEvent::Leave) Picture1_MouseMove();
         if (type == QEvent::MouseButtonRelease &&

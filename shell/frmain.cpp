@@ -8,6 +8,7 @@
 #include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QTimer>
 
 #include "guided/frmplan_build.h"
 #include "shell/dialogs.h"
@@ -94,6 +95,14 @@ void Frmain::headingsFromFrame() {
     for (std::size_t i = 0; i < T1.size(); ++i) {
         T1[i]->setText(QString::fromStdString(frame.headingTexts[i]));
     }
+}
+
+// A layout applied while the window was hidden did not know the height of
+// the title bar; the window manager may tell it only after the window shows.
+void Frmain::showEvent(QShowEvent* event) {
+    QMainWindow::showEvent(event);
+    Twips::reapplyWindowGeometry(this);
+    QTimer::singleShot(0, this, [this] { Twips::reapplyWindowGeometry(this); });
 }
 
 void Frmain::closeEvent(QCloseEvent* event) {

@@ -100,6 +100,15 @@ int Twips::windowHeight(const QWidget* window) {
     return recall(window, kWindowHeight, window->frameGeometry().height());
 }
 
+void Twips::reapplyWindowGeometry(QWidget* window) {
+    const QVariant top = window->property(kWindowTop);
+    if (top.isValid() && windowTop(window) != top.toInt()) setWindowTop(window, top.toInt());
+    const QVariant height = window->property(kWindowHeight);
+    if (height.isValid() && windowHeight(window) != height.toInt()) {
+        setWindowHeight(window, height.toInt());
+    }
+}
+
 void Twips::setClientSize(QWidget* window, int width, int height) {
     window->resize(toPx(width), toPx(height));
 }

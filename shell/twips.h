@@ -36,6 +36,10 @@ class Twips {
     static void setWindowHeight(QWidget* window, int twips);
     static int windowTop(const QWidget* window);
     static int windowHeight(const QWidget* window);
+    // Once a window is shown its title bar and frame are known: sets the
+    // outer top and height that the program set before again, so that they
+    // hold with the decorations included.
+    static void reapplyWindowGeometry(QWidget* window);
     // The client area (the window without title bar and frame).
     static void setClientSize(QWidget* window, int width, int height);
 };

@@ -13,6 +13,7 @@ FakeDialogs::~FakeDialogs() {
 MsgAnswer FakeDialogs::message(const QString& prompt, const QString& title, MsgIcon icon,
                                MsgButtons buttons, const QString& detail) {
     messages.push_back({prompt, title, icon, buttons, detail});
+    if (onMessage) onMessage(messages.back());
     if (answers_.empty()) {
         ADD_FAILURE() << "message box with no queued answer: \"" << prompt.toStdString()
                       << "\" titled \"" << title.toStdString() << "\"";

@@ -5,6 +5,7 @@
 
 #include <QString>
 #include <deque>
+#include <functional>
 #include <vector>
 
 #include "shell/dialogs.h"
@@ -41,6 +42,8 @@ class FakeDialogs : public Dialogs {
 
     std::vector<MessageCall> messages;
     std::vector<FileCall> files;
+    // Runs as each message box comes up, to look at the program meanwhile.
+    std::function<void(const MessageCall&)> onMessage;
 
   private:
     QString nextFile(bool save, const FileRequest& request);

@@ -1,7 +1,8 @@
 // Test main of the GUI tests: a QApplication on the offscreen platform
 // (unless another is asked for), then GoogleTest. With --screenshot=FILE it
 // instead brings the main window into the results state and saves a picture
-// of it (run under Xvfb with QT_QPA_PLATFORM=xcb to see the real window).
+// of it (run under Xvfb with QT_QPA_PLATFORM=xcb to see the real window);
+// with --screenshots-into=DIR it saves pictures of every window state.
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -18,7 +19,12 @@ int main(int argc, char** argv) {
     korvel::initResources();
     QApplication::setFont(korvel::uiFont());
     constexpr const char* kScreenshot = "--screenshot=";
+    constexpr const char* kAllScreenshots = "--screenshots-into=";
     for (int i = 1; i < argc; ++i) {
+        if (std::strncmp(argv[i], kAllScreenshots, std::strlen(kAllScreenshots)) == 0) {
+            return korvel::test::saveAllScreenshots(
+                QString::fromLocal8Bit(argv[i] + std::strlen(kAllScreenshots)));
+        }
         if (std::strncmp(argv[i], kScreenshot, std::strlen(kScreenshot)) == 0) {
             return korvel::test::saveResultsScreenshot(
                 QString::fromLocal8Bit(argv[i] + std::strlen(kScreenshot)));

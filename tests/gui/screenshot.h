@@ -8,4 +8,8 @@ namespace korvel::test {
 // main window in the results state as `path` (PNG). Returns the exit status.
 int saveResultsScreenshot(const QString& path);
 
+// Saves pictures of every window into `dir`: start.png, classic.png,
+// guided.png, about.png and results.png. Returns the exit status.
+int saveAllScreenshots(const QString& dir);
+
 }  // namespace korvel::test

@@ -1,0 +1,82 @@
+// The dialog object's file name, the filter in Qt's form, and printing a
+// text onto a printer handed in (a PDF file here).
+#include <gtest/gtest.h>
+
+#include <QFile>
+#include <QPrinter>
+#include <QTemporaryDir>
+
+#include "fake_dialogs.h"
+#include "shell/dialogs.h"
+#include "shell/fonts.h"
+#include "shell/printer.h"
+
+namespace korvel::test {
+namespace {
+
+TEST(Dialogs, FilterInQtForm) {
+    EXPECT_EQ(qtFilter(QStringLiteral("数据文件 (*.dat)|*.dat")),
+              QStringLiteral("数据文件 (*.dat)"));
+    EXPECT_EQ(qtFilter(QStringLiteral("结果文件|*.out")), QStringLiteral("结果文件 (*.out)"));
+    EXPECT_EQ(qtFilter(QStringLiteral("数据文件 (*.dat)|*.dat|结果文件 (*.out)|*.out")),
+              QStringLiteral("数据文件 (*.dat);;结果文件 (*.out)"));
+}
+
+TEST(Dialogs, FileDialogKeepsTheChosenNameAndACancelKeepsThePreset) {
+    FakeDialogs dialogs;
+    FileDialogControl sfile(QStringLiteral("sfile"), nullptr);
+    sfile.request.title = QStringLiteral("置入原始数据");
+    sfile.request.filter = QStringLiteral("数据文件 (*.dat)|*.dat");
+    dialogs.answerFile(QStringLiteral("/tmp/frame1.dat"));
+    dialogs.answerFile(QString());
+    EXPECT_EQ(sfile.showOpen(dialogs), QStringLiteral("/tmp/frame1.dat"));
+    EXPECT_EQ(sfile.showOpen(dialogs), QString()) << "a cancel yields no name";
+    ASSERT_EQ(dialogs.files.size(), 2u);
+    EXPECT_EQ(dialogs.files[1].request.fileName, QStringLiteral("/tmp/frame1.dat"))
+        << "the last name is preset";
+    EXPECT_EQ(sfile.request.fileName, QStringLiteral("/tmp/frame1.dat"));
+    EXPECT_FALSE(dialogs.files[1].save);
+}
+
+// The number of pages of a PDF file written by Qt.
+int pdfPages(const QByteArray& pdf) {
+    return static_cast<int>(pdf.count("/Type /Page\n") + pdf.count("/Type /Page\r") +
+                            pdf.count("/Type /Page>") + pdf.count("/Type /Page/"));
+}
+
+TEST(Printer, TextIsLaidOutOnAsManyPagesAsItNeeds) {
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const auto print = [&](const QString& name, const QString& text) {
+        QPrinter pdf(QPrinter::HighResolution);
+        pdf.setOutputFormat(QPrinter::PdfFormat);
+        pdf.setOutputFileName(dir.filePath(name));
+        QtPrinter printer(&pdf, paneFont());
+        QString error;
+        EXPECT_TRUE(printer.printText(text, error)) << error.toStdString();
+        QFile file(dir.filePath(name));
+        EXPECT_TRUE(file.open(QIODevice::ReadOnly));
+        return file.readAll();
+    };
+    const QByteArray shortReport =
+        print(QStringLiteral("short.pdf"), QStringLiteral("结点号 1\r\n"));
+    EXPECT_TRUE(shortReport.startsWith("%PDF"));
+    EXPECT_EQ(pdfPages(shortReport), 1);
+    QString lines;
+    for (int i = 0; i < 400; ++i) lines += QStringLiteral(" %1  单元号\r\n").arg(i);
+    const QByteArray longReport = print(QStringLiteral("long.pdf"), lines);
+    EXPECT_GE(pdfPages(longReport), 4) << "400 lines do not fit one page";
+}
+
+TEST(Printer, NoPrinterGivesAClearMessage) {
+    qputenv("CUPS_SERVER", "/nonexistent/korvel-test.sock");
+    QtPrinter printer;
+    QString error;
+    const bool printed = printer.printText(QStringLiteral("x"), error);
+    qunsetenv("CUPS_SERVER");
+    if (printed) GTEST_SKIP() << "a printer is installed";
+    EXPECT_EQ(error, kNoPrinterMessage);
+}
+
+}  // namespace
+}  // namespace korvel::test

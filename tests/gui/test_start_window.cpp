@@ -1,0 +1,268 @@
+// The start window, the guided set-up, the shell's menu commands and the
+// about box.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QComboBox>
+#include <QDate>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QLocale>
+#include <QMouseEvent>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTextEdit>
+#include <QThread>
+#include <QToolButton>
+#include <QTreeWidget>
+
+#include "gui_fixture.h"
+#include "gui_helpers.h"
+#include "shell/calculator.h"
+#include "shell/frmabout.h"
+#include "shell/picture.h"
+#include "shell/twips.h"
+
+namespace korvel::test {
+namespace {
+
+const QString kClassicText = QStringLiteral("      古典式：") + QString(31, QLatin1Char(' ')) +
+                             QStringLiteral("即原始数据文本输入方式");
+const QString kGuidedText = QStringLiteral("      现代式：") + QString(31, QLatin1Char(' ')) +
+                            QStringLiteral("即原始数据可视化，引导输入方式");
+
+using StartWindowTest = ProgramTest;
+
+TEST_F(StartWindowTest, StartState) {
+    EXPECT_EQ(start->windowTitle(),
+              QString(21, QLatin1Char(' ')) + QStringLiteral("欢迎使用本软件"));
+    EXPECT_EQ(start->width(), Twips::toPx(5730));
+    EXPECT_EQ(start->height(), Twips::toPx(4050));
+    EXPECT_EQ(control<QGroupBox>(start.get(), QStringLiteral("Frame1")).title(),
+              QStringLiteral("数据输入方式："));
+    auto& classic = control<QToolButton>(start.get(), "Comfs", 0);
+    auto& guided = control<QToolButton>(start.get(), "Comfs", 1);
+    EXPECT_EQ(classic.text(), QStringLiteral("古典式"));
+    EXPECT_EQ(guided.text(), QStringLiteral("现代式"));
+    EXPECT_EQ(classic.toolButtonStyle(), Qt::ToolButtonTextUnderIcon);
+    EXPECT_GT(guided.x(), classic.x()) << "现代式 stands right of 古典式";
+    EXPECT_EQ(control<QLabel>(start.get(), QStringLiteral("L2")).text(), kClassicText);
+    EXPECT_EQ(control<QLabel>(start.get(), QStringLiteral("Label1")).text(),
+              QStringLiteral("预览"));
+    // Both previews visible in one rectangle; the classic one on top is seen.
+    auto& i1 = control(start.get(), QStringLiteral("I1"));
+    auto& i2 = control(start.get(), QStringLiteral("I2"));
+    EXPECT_TRUE(i1.isVisible());
+    EXPECT_TRUE(i2.isVisible());
+    EXPECT_EQ(i1.geometry(), i2.geometry());
+    EXPECT_EQ(i1.parentWidget()->childAt(i1.geometry().center()), &i2);
+    EXPECT_EQ(start->mainWindow(), nullptr) << "the main window is created on first use";
+}
+
+TEST_F(StartWindowTest, MovingOverAChoiceChangesOnlyThePreview) {
+    QApplication::setActiveWindow(start.get());
+    moveMouseOver(&control(start.get(), "Comfs", 1));
+    EXPECT_TRUE(control(start.get(), QStringLiteral("I1")).isVisible());
+    EXPECT_FALSE(control(start.get(), QStringLiteral("I2")).isVisible());
+    EXPECT_EQ(control<QLabel>(start.get(), QStringLiteral("L2")).text(), kGuidedText);
+    EXPECT_TRUE(control(start.get(), "Comfs", 1).hasFocus());
+    moveMouseOver(&control(start.get(), "Comfs", 0));
+    EXPECT_FALSE(control(start.get(), QStringLiteral("I1")).isVisible());
+    EXPECT_TRUE(control(start.get(), QStringLiteral("I2")).isVisible());
+    EXPECT_EQ(control<QLabel>(start.get(), QStringLiteral("L2")).text(), kClassicText);
+    EXPECT_TRUE(control(start.get(), "Comfs", 0).hasFocus());
+    EXPECT_EQ(start->mainWindow(), nullptr) << "no mode was started";
+    EXPECT_TRUE(start->isVisible());
+}
+
+TEST_F(StartWindowTest, GuidedChoiceSetsTheGuidedPanelUp) {
+    Frmain& w = choose(1);
+    EXPECT_TRUE(w.isVisible());
+    EXPECT_FALSE(start->isVisible());
+    EXPECT_TRUE(control(&w, QStringLiteral("Frmplan")).isVisible());
+    EXPECT_FALSE(control(&w, QStringLiteral("Picout")).isVisible());
+    EXPECT_EQ(Twips::windowHeight(&w), 8000);
+    EXPECT_EQ(Twips::top(&control(&w, QStringLiteral("Frmplan"))), 960);
+    EXPECT_EQ(control<Picture>(&w, "Imao", 0).picture(), QStringLiteral(":/marker_current.svg"));
+    for (int i = 1; i < 8; ++i) EXPECT_TRUE(control<Picture>(&w, "Imao", i).picture().isEmpty());
+    auto& supports = control<QComboBox>(&w, QStringLiteral("ICombo1"));
+    auto& loads = control<QComboBox>(&w, QStringLiteral("ICombo2"));
+    ASSERT_EQ(supports.count(), 3);
+    ASSERT_EQ(loads.count(), 4);
+    for (int i = 0; i < 3; ++i) EXPECT_TRUE(supports.itemText(i).isEmpty());
+    for (int i = 0; i < 4; ++i) EXPECT_TRUE(loads.itemText(i).isEmpty());
+    EXPECT_EQ(supports.currentIndex(), -1);
+    EXPECT_FALSE(control<QPushButton>(&w, "Comcleck", 2).isVisibleTo(&w));
+    for (int i = 0; i < 7; ++i) {
+        auto& list = control<QTreeWidget>(&w, "lvListView", i);
+        EXPECT_EQ(list.isVisibleTo(&w), i == 0);
+        EXPECT_EQ(list.topLevelItemCount(), 0);
+        EXPECT_EQ(list.columnCount(), 0);
+    }
+    EXPECT_EQ(control<QLineEdit>(&w, "T1", 2).text(),
+              QLocale::system().toString(QDate::currentDate(), QLocale::ShortFormat));
+    EXPECT_EQ(control<QLabel>(&w, QStringLiteral("L1")).text(), QStringLiteral("数据输入"));
+    EXPECT_TRUE(control<QLineEdit>(&w, "t2", 4).isReadOnly());
+    EXPECT_EQ(control<QComboBox>(&w, QStringLiteral("C5")).currentText(), QStringLiteral("1"));
+}
+
+TEST_F(StartWindowTest, GuidedSetupUnlocksTheCountsButNotTheLoadCases) {
+    Frmain& w = choose(1);
+    for (int i = 1; i <= 4; ++i) w.t2[i]->setReadOnly(true);
+    w.C3[0]->addItems({QStringLiteral("1"), QStringLiteral("2")});
+    choose(1);
+    for (int i = 1; i <= 3; ++i) EXPECT_FALSE(w.t2[i]->isReadOnly()) << "t2(" << i << ")";
+    EXPECT_TRUE(w.t2[4]->isReadOnly());
+    EXPECT_EQ(w.C3[0]->count(), 0);
+    EXPECT_EQ(w.C3[0]->currentText(), QStringLiteral("1")) << "the typed text stays";
+}
+
+TEST_F(StartWindowTest, NewComputationHidesTheMainWindowAndShowsTheStartWindow) {
+    Frmain& w = choose(0);
+    typeInto(&w, QStringLiteral("Tsend1"), QStringLiteral("12,3"));
+    ::korvel::test::choose(&w, QStringLiteral("mnucomput"));
+    EXPECT_FALSE(w.isVisible());
+    EXPECT_TRUE(start->isVisible());
+    EXPECT_EQ(w.Tsend1->toPlainText(), QStringLiteral("12,3")) << "nothing is reset";
+    Frmain& again = choose(0);
+    EXPECT_EQ(&again, &w) << "the main window exists once";
+    EXPECT_TRUE(w.Tsend1->toPlainText().isEmpty()) << "the next choice sets the mode up";
+}
+
+TEST_F(StartWindowTest, ClosingTheStartWindowWhileTheMainWindowIsHiddenEndsTheProgram) {
+    Frmain& w = choose(0);
+    ::korvel::test::choose(&w, QStringLiteral("mnucomput"));
+    start->close();
+    EXPECT_EQ(programEnds, 1);
+}
+
+TEST_F(StartWindowTest, ExitAndClosingTheMainWindowEndTheProgram) {
+    Frmain& w = choose(0);
+    ::korvel::test::choose(&w, QStringLiteral("mnuabout"));
+    ::korvel::test::choose(&w, QStringLiteral("mnuexit"));
+    EXPECT_EQ(programEnds, 1);
+    EXPECT_FALSE(w.aboutBox()->isVisible()) << "the about box closes with the program";
+    w.show();
+    w.close();
+    EXPECT_EQ(programEnds, 2);
+}
+
+TEST_F(StartWindowTest, AboutBoxIsShownHiddenAndShownAgainAsOneWindow) {
+    Frmain& w = choose(0);
+    EXPECT_EQ(w.aboutBox(), nullptr);
+    ::korvel::test::choose(&w, QStringLiteral("mnuabout"));
+    Frmabout* box = w.aboutBox();
+    ASSERT_NE(box, nullptr);
+    EXPECT_TRUE(box->isVisible());
+    EXPECT_TRUE(box->windowFlags().testFlag(Qt::WindowStaysOnTopHint));
+    EXPECT_EQ(box->windowTitle(), QString(15, QLatin1Char(' ')) + QStringLiteral("KORVEL"));
+    EXPECT_EQ(box->width(), Twips::toPx(4455));
+    EXPECT_EQ(box->height(), Twips::toPx(3000));
+    EXPECT_EQ(box->Label1->text(),
+              QStringLiteral("    衷心感谢你使用本软件，有不完善之处请你多包涵！"));
+    EXPECT_TRUE(box->Label2->text().startsWith(QStringLiteral("欢迎来信：")));
+    EXPECT_TRUE(box->Label3->text().startsWith(QStringLiteral("--")));
+    EXPECT_EQ(box->Label5->text(), QStringLiteral("2001.3.1"));
+    EXPECT_EQ(box->Label4->text(), QStringLiteral("关闭"));
+
+    const QPointF centre = QRectF(box->Label4->rect()).center();
+    QMouseEvent press(QEvent::MouseButtonPress, centre, box->Label4->mapToGlobal(centre),
+                      Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+    QMouseEvent release(QEvent::MouseButtonRelease, centre, box->Label4->mapToGlobal(centre),
+                        Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(box->Label4, &press);
+    QApplication::sendEvent(box->Label4, &release);
+    EXPECT_FALSE(box->isVisible());
+
+    ::korvel::test::choose(&w, QStringLiteral("mnuabout"));
+    EXPECT_EQ(w.aboutBox(), box);
+    EXPECT_TRUE(box->isVisible());
+    EXPECT_TRUE(box->windowFlags().testFlag(Qt::WindowStaysOnTopHint));
+    int boxes = 0;
+    for (QWidget* top : QApplication::topLevelWidgets())
+        boxes += qobject_cast<Frmabout*>(top) != nullptr;
+    EXPECT_EQ(boxes, 1);
+}
+
+TEST_F(StartWindowTest, CloseLabelHighlightsUnderTheMouse) {
+    Frmain& w = choose(0);
+    ::korvel::test::choose(&w, QStringLiteral("mnuabout"));
+    Frmabout& box = *w.aboutBox();
+    const auto colours = [&] {
+        const QPalette p = box.Label4->palette();
+        return std::pair{p.color(QPalette::WindowText), p.color(QPalette::Window)};
+    };
+    EXPECT_EQ(colours().second, QColor(255, 255, 192));
+    EXPECT_EQ(colours().first, box.palette().color(QPalette::WindowText));
+    moveMouseOver(box.Label4);
+    EXPECT_EQ(colours(), std::pair(QColor(128, 0, 128), QColor(192, 255, 255)));
+    moveMouseOver(box.Picture1);
+    EXPECT_EQ(colours(), std::pair(QColor(0, 128, 0), QColor(255, 255, 192)));
+}
+
+class CalculatorTest : public ProgramTest {
+  protected:
+    void SetUp() override {
+        ProgramTest::SetUp();
+        savedPath = qgetenv("PATH");
+    }
+    void TearDown() override {
+        qputenv("PATH", savedPath);
+        ProgramTest::TearDown();
+    }
+    QByteArray savedPath;
+    QTemporaryDir dir;
+};
+
+TEST_F(CalculatorTest, NoCalculatorOnThePathGivesAClearMessage) {
+    ASSERT_TRUE(dir.isValid());
+    qputenv("PATH", dir.path().toLocal8Bit());
+    Frmain& w = choose(0);
+    dialogs.answer(MsgAnswer::Ok);
+    ::korvel::test::choose(&w, QStringLiteral("mnucalc"));
+    ASSERT_EQ(dialogs.messages.size(), 1u);
+    EXPECT_EQ(dialogs.messages[0].prompt,
+              QStringLiteral("没有找到计算器程序。\n请安装以下任一程序：gnome-calculator、kcalc、"
+                             "galculator、mate-calc、qalculate-gtk、xcalc。"));
+    EXPECT_EQ(dialogs.messages[0].title, QStringLiteral("计算器"));
+    EXPECT_EQ(dialogs.messages[0].icon, MsgIcon::Information);
+    EXPECT_EQ(dialogs.messages[0].buttons, MsgButtons::Ok);
+}
+
+// A stand-in calculator on PATH records that it was started.
+TEST_F(CalculatorTest, FirstCalculatorOnThePathIsStartedDetached) {
+    ASSERT_TRUE(dir.isValid());
+    const QString marker = dir.filePath(QStringLiteral("started"));
+    for (const char* name : {"galculator", "xcalc"}) {
+        QFile script(dir.filePath(QString::fromUtf8(name)));
+        ASSERT_TRUE(script.open(QIODevice::WriteOnly));
+        // Written aside and renamed, so the test never reads a half-written file.
+        script.write("#!/bin/sh\necho ");
+        script.write(name);
+        script.write(" \"$#\" > '" + marker.toLocal8Bit() + ".part' && mv '" +
+                     marker.toLocal8Bit() + ".part' '" + marker.toLocal8Bit() + "'\n");
+        script.close();
+        script.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner |
+                              QFileDevice::ExeOwner);
+    }
+    qputenv("PATH", dir.path().toLocal8Bit() + ":/usr/bin:/bin");
+    if (!Calculator::find().startsWith(dir.path()))
+        GTEST_SKIP() << "a real calculator is installed";
+    Frmain& w = choose(0);
+    ::korvel::test::choose(&w, QStringLiteral("mnucalc"));
+    EXPECT_TRUE(dialogs.messages.empty());
+    QElapsedTimer waited;
+    waited.start();
+    while (!QFile::exists(marker) && waited.elapsed() < 10000) QThread::msleep(20);
+    QFile result(marker);
+    ASSERT_TRUE(result.open(QIODevice::ReadOnly)) << "the calculator was not started";
+    EXPECT_EQ(result.readAll().trimmed(), QByteArray("galculator 0"));
+}
+
+}  // namespace
+}  // namespace korvel::test
