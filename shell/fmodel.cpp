@@ -41,6 +41,7 @@ Fmodel::Fmodel(Dialogs& dialogs, Printer& printer)
     setWindowIcon(svgIcon(QStringLiteral(":/korvel.svg")));
     setFont(uiFont());
     Twips::setClientSize(this, 5730, 4050);
+    setFixedSize(size());
     buildChoices();
     buildPreview();
 }

@@ -42,6 +42,7 @@ Frmabout::Frmabout() {
     setWindowIcon(svgIcon(QStringLiteral(":/korvel.svg")));
     setFont(uiFont());
     Twips::setClientSize(this, 4455, 3000);
+    setFixedSize(size());
 
     Picture1 = new Picture(this);
     Picture1->setObjectName(QStringLiteral("Picture1"));

@@ -219,7 +219,12 @@ TEST_F(MainWindowTest, StackingDecidesWhatIsSeen) {
     // The toggle lies above the heading it overlaps.
     auto& comsee = control(&w, QStringLiteral("Comsee"));
     EXPECT_EQ(seenAt(comsee, QPoint(3, 3)), &comsee);
-    (void)picout;
+    // So does Tsend1 widened over the whole panel.
+    w.Comsee_Click();
+    EXPECT_FALSE(tsend2.isVisible());
+    EXPECT_TRUE(tsend1.isAncestorOf(seenAt(tsend, QPoint(20, 20))));
+    EXPECT_TRUE(tsend1.isAncestorOf(seenAt(tsend, QPoint(tsend.width() - 5, 60))));
+    EXPECT_NE(picout.childAt(tsend.geometry().center()), &tsend);
 }
 
 struct MenuItem {
