@@ -1,5 +1,6 @@
 // The seven input pages P(0)..P(6): each a picture (heading and sketch)
 // with a label beside each field. Positions in twips inside the page.
+#include <QAbstractItemView>
 #include <QComboBox>
 #include <QGroupBox>
 #include <QLabel>
@@ -25,7 +26,7 @@ constexpr int kFieldWidth = 1410;
 constexpr int kRowHeight = 330;
 constexpr int kFirstRow = 660;
 constexpr int kRowPitch = 450;
-constexpr int kPictureComboHeight = 540;
+constexpr int kPictureComboHeight = 600;
 
 int rowTop(int row) { return kFirstRow + row * kRowPitch; }
 
@@ -54,10 +55,14 @@ QComboBox* numberCombo(QWidget* page, const QString& name, const QString& text, 
     return c;
 }
 
-QComboBox* pictureCombo(QWidget* page, const QString& name, int top, QSize icon) {
+// The closed combo shows the picked picture small; its list shows the
+// pictures at their own size to choose from.
+QComboBox* pictureCombo(QWidget* page, const QString& name, int top, QSize shown, QSize listed) {
     auto* c = new QComboBox(page);
     c->setObjectName(name);
-    c->setIconSize(icon);
+    c->setIconSize(shown);
+    c->view()->setIconSize(listed);
+    c->view()->setMinimumWidth(listed.width() + 24);
     Twips::setGeometry(c, kFieldLeft, top, kFieldWidth, kPictureComboHeight);
     return c;
 }
@@ -123,7 +128,7 @@ void supportPage(FrmplanControls& c) {
     label(p, QStringLiteral("结点号："), rowTop(0));
     c.C5 = numberCombo(p, QStringLiteral("C5"), QStringLiteral("1"), rowTop(0));
     label(p, QStringLiteral("支承条件"), rowTop(1) + 105);
-    c.ICombo1 = pictureCombo(p, QStringLiteral("ICombo1"), rowTop(1), QSize(40, 30));
+    c.ICombo1 = pictureCombo(p, QStringLiteral("ICombo1"), rowTop(1), QSize(44, 33), QSize(64, 48));
     const int dispRow = rowTop(1) + kPictureComboHeight + 120;
     label(p, QStringLiteral("支座位移量"), dispRow);
     c.T5 = field(p, QStringLiteral("T5"), QStringLiteral("0"), dispRow, kFieldLeft, 900);
@@ -162,7 +167,8 @@ void memberLoadPage(FrmplanControls& c) {
     label(p, QStringLiteral("受载单元号："), rowTop(1));
     c.C7 = numberCombo(p, QStringLiteral("C7"), QStringLiteral("1"), rowTop(1));
     label(p, QStringLiteral("受载类型"), rowTop(2) + 105);
-    c.ICombo2 = pictureCombo(p, QStringLiteral("ICombo2"), rowTop(2), QSize(64, 24));
+    c.ICombo2 =
+        pictureCombo(p, QStringLiteral("ICombo2"), rowTop(2), QSize(64, 24), QSize(128, 48));
     const int valueRow = rowTop(2) + kPictureComboHeight + 120;
     label(p, QStringLiteral("荷载大小："), valueRow);
     c.T7[1] = field(p, arrayName("T7", 1), QStringLiteral("-40"), valueRow);

@@ -25,10 +25,16 @@ QPixmap svgPixmap(const QString& path, QSize size) {
     return pixmap;
 }
 
+// Each size keeps the picture's own proportions (a load picture is wider
+// than high).
 QIcon svgIcon(const QString& path) {
+    if (path.isEmpty() || !QFile::exists(path)) return {};
+    const QSize natural = QSvgRenderer(path).defaultSize();
+    if (natural.isEmpty()) return {};
     QIcon icon;
     for (const int side : kIconSizes) {
-        const QPixmap pixmap = svgPixmap(path, QSize(side, side));
+        const QSize size = natural.scaled(side, side, Qt::KeepAspectRatio);
+        const QPixmap pixmap = svgPixmap(path, size);
         if (pixmap.isNull()) return {};
         icon.addPixmap(pixmap);
     }
@@ -48,8 +54,15 @@ void Picture::paintEvent(QPaintEvent* event) {
     if (path_.isEmpty() || !QFile::exists(path_)) return;
     QSvgRenderer renderer(path_);
     if (!renderer.isValid()) return;
+    // Scaled into the rectangle with its proportions kept, centred.
+    const QRect area = contentsRect();
+    QSize size = renderer.defaultSize();
+    if (size.isEmpty()) size = area.size();
+    size.scale(area.size(), Qt::KeepAspectRatio);
+    QRect target(QPoint(0, 0), size);
+    target.moveCenter(area.center());
     QPainter painter(this);
-    renderer.render(&painter, QRectF(contentsRect()));
+    renderer.render(&painter, QRectF(target));
 }
 
 ImageList::ImageList(const QString& name, QStringList paths, QObject* parent)

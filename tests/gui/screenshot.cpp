@@ -1,5 +1,6 @@
 #include "screenshot.h"
 
+#include <QComboBox>
 #include <QEventLoop>
 #include <QGuiApplication>
 #include <QPixmap>
@@ -105,6 +106,8 @@ int saveAllScreenshots(const QString& dir) {
     w.mnucomput_Click();
     click(&start, arrayName("Comfs", 1));
     ok = save(w, dir + QStringLiteral("/guided.png")) && ok;
+    w.ICombo1->setCurrentIndex(0);
+    w.ICombo2->setCurrentIndex(3);
     for (int i = 1; i < 7; ++i) {
         w.P[i - 1]->hide();
         w.P[i]->show();
