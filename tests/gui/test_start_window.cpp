@@ -65,17 +65,17 @@ TEST_F(StartWindowTest, StartState) {
 }
 
 TEST_F(StartWindowTest, MovingOverAChoiceChangesOnlyThePreview) {
-    QApplication::setActiveWindow(start.get());
     moveMouseOver(&control(start.get(), "Comfs", 1));
     EXPECT_TRUE(control(start.get(), QStringLiteral("I1")).isVisible());
     EXPECT_FALSE(control(start.get(), QStringLiteral("I2")).isVisible());
     EXPECT_EQ(control<QLabel>(start.get(), QStringLiteral("L2")).text(), kGuidedText);
-    EXPECT_TRUE(control(start.get(), "Comfs", 1).hasFocus());
+    // The button under the mouse takes the input focus of its window.
+    EXPECT_EQ(start->focusWidget(), &control(start.get(), "Comfs", 1));
     moveMouseOver(&control(start.get(), "Comfs", 0));
     EXPECT_FALSE(control(start.get(), QStringLiteral("I1")).isVisible());
     EXPECT_TRUE(control(start.get(), QStringLiteral("I2")).isVisible());
     EXPECT_EQ(control<QLabel>(start.get(), QStringLiteral("L2")).text(), kClassicText);
-    EXPECT_TRUE(control(start.get(), "Comfs", 0).hasFocus());
+    EXPECT_EQ(start->focusWidget(), &control(start.get(), "Comfs", 0));
     EXPECT_EQ(start->mainWindow(), nullptr) << "no mode was started";
     EXPECT_TRUE(start->isVisible());
 }
