@@ -14,24 +14,10 @@
 #include "model/frame.h"
 #include "report/report.h"
 #include "report/txt.h"
+#include "report_lines.h"
 
 namespace korvel {
 namespace {
-
-std::string B(std::size_t n) { return std::string(n, ' '); }
-
-std::vector<std::string> linesOf(const Report& r) {
-    std::vector<std::string> lines;
-    const std::string& t = r.text();
-    std::size_t start = 0;
-    for (std::size_t end; (end = t.find("\r\n", start)) != std::string::npos; start = end + 2) {
-        lines.push_back(t.substr(start, end - start));
-    }
-    EXPECT_EQ(start, t.size()) << "the report must end in a line end";
-    return lines;
-}
-
-const std::string kRule(62, '-');
 
 // ---- nodal displacements ------------------------------------------------
 
