@@ -5,6 +5,7 @@
 // larger global number: row r of column c (r <= c) is at diagAddress(c) - c + r.
 #include "model/assembly.h"
 
+#include <cmath>
 #include <cstdint>
 #include <string>
 
@@ -26,7 +27,14 @@ long assemblyDof(const Frame& f, long e, long k, long n) {
                      " 超出总自由度数 " + std::to_string(n));
 }
 
-// Adds the lower triangle of elemStiffness into globalStiffness.
+[[noreturn]] void throwAssemblyOverflow(long e, long row, long col, double sum) {
+    checkedFinite(sum, "单元 " + std::to_string(e) + " 叠加进总刚度矩阵（第 " +
+                           std::to_string(row) + " 行第 " + std::to_string(col) + " 列）");
+    throw OverflowError("总刚度矩阵溢出");  // not reached: sum is not finite
+}
+
+// Adds the lower triangle of elemStiffness into globalStiffness; a sum
+// that overflows a double fails naming the element and the position.
 void addElement(Frame& f, long e, long n) {
     long dof[7];
     for (long k = 1; k <= 6; ++k) dof[k] = assemblyDof(f, e, k, n);
@@ -35,7 +43,10 @@ void addElement(Frame& f, long e, long n) {
             const long p = dof[i];
             const long q = dof[j];
             const long pos = p >= q ? f.diagAddress[p] - p + q : f.diagAddress[q] - q + p;
-            f.globalStiffness[pos] += f.elemStiffness(i, j);
+            double& entry = f.globalStiffness[pos];
+            entry += f.elemStiffness(i, j);
+            if (!std::isfinite(entry))
+                throwAssemblyOverflow(e, p < q ? p : q, p < q ? q : p, entry);
         }
     }
 }

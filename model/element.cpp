@@ -6,6 +6,7 @@
 #include "model/element.h"
 
 #include <cmath>
+#include <initializer_list>
 #include <string>
 
 #include "model/errors.h"
@@ -77,6 +78,10 @@ void KE(Frame& f, long e) {
     const double u = (a * s) * s + (b * c) * c;
     const double v = c6 * s;
     const double w = c6 * c;
+    // (a - b) overflows when EA/L and 12EI/L^3 are huge and of opposite signs.
+    for (const double x : {p, q, u}) {
+        if (!std::isfinite(x)) checkedFinite(x, elementWhat(e, "刚度矩阵"));
+    }
     // Lower triangle (i >= j) in the order start X, Y, rotation, end X, Y, rotation.
     const double lower[6][6] = {
         {p, 0, 0, 0, 0, 0},   {q, u, 0, 0, 0, 0},    {-v, w, d, 0, 0, 0},

@@ -66,6 +66,14 @@ void checkPivot(double pivot, double original, long dof) {
     }
 }
 
+// The reduced column i: an overflow (or inf - inf) in the elimination
+// would otherwise travel on as a pivot that hides the failure.
+void checkColumnFinite(const Skyline& sky, const double* k, long i) {
+    for (long p = sky.addr[i - 1] + 1; p <= sky.addr[i]; ++p) {
+        if (!std::isfinite(k[p])) checkedFinite(k[p], "分解总刚度矩阵时" + dofName(i) + "所在列");
+    }
+}
+
 // Rows top(i)..i-1 of column i: g(j) = K(j,i) - sum U(k,j) g(k), U(j,i) = g(j) / D(j),
 // and D(i) = K(i,i) - sum U(j,i) g(j).
 void reduceColumn(const Skyline& sky, double* k, double* g, long i) {
@@ -95,6 +103,7 @@ void LDLT(Frame& f) {
     for (long i = 2; i <= sky.n; ++i) {
         const double original = k[sky.addr[i]];
         reduceColumn(sky, k, g, i);
+        checkColumnFinite(sky, k, i);
         checkPivot(k[sky.addr[i]], original, i);
     }
 }

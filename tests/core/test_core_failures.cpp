@@ -101,6 +101,31 @@ INSTANTIATE_TEST_SUITE_P(
                             .build();
                     },
                     Kind::Overflow, "单元 1 的长度"},
+        // EA/L = 1E+308 from each element: node 2's X diagonal sums to 2E+308.
+        FailureCase{"stiffness_sum_beyond_double_range",
+                    [] {
+                        return FrameBuilder(1e307)
+                            .node(0, 0)
+                            .node(1, 0)
+                            .node(2, 0)
+                            .element(1, 2, 10, 1e-10)
+                            .element(2, 3, 10, 1e-10)
+                            .fix(1)
+                            .nodalLoad(3, 1, 0, 0)
+                            .build();
+                    },
+                    Kind::Overflow, "单元 2 叠加进总刚度矩阵（第 4 行第 4 列）"},
+        // EA/L = 1E+308 and 12EI/L^3 = -9.6E+307: EA/L - 12EI/L^3 overflows.
+        FailureCase{"element_stiffness_beyond_double_range",
+                    [] {
+                        return FrameBuilder(1e307)
+                            .node(0, 0)
+                            .node(0.6, 0.8)
+                            .element(1, 2, 10, -0.8)
+                            .fix(1)
+                            .build();
+                    },
+                    Kind::Overflow, "单元 1 的刚度矩阵"},
         FailureCase{"settlement_beyond_double_range",
                     [] { return cantilever().support(32, 1e300).build(); }, Kind::Overflow,
                     "约束条件第 4 行的支座位移"},

@@ -74,6 +74,13 @@ TEST(Solver, FixedDegreeOfFreedomReturnsZero) {
     EXPECT_NEAR(f.loadVector[2], 2.0, 1e-12);
 }
 
+// A pivot of 1E-300 under a coupling of 1E+10 makes U(1,2) overflow; the
+// factorization stops there instead of carrying an infinite pivot along.
+TEST(Solver, OverflowInTheEliminationIsAnError) {
+    Frame f = skyline({{1e-300}, {1e10, 1}});
+    test::expectError<OverflowError>([&] { LDLT(f); }, "分解总刚度矩阵时结点 1 的 Y 方向所在列");
+}
+
 // Random skyline matrices K = R'R with R upper triangular inside the same
 // profile: K is symmetric positive definite, keeps exactly that profile, and
 // its factors are known: D(c) = R(c,c)^2, U(r,c) = R(r,c) / R(r,r).
