@@ -27,13 +27,15 @@ void writeHeader(std::string& line, Report& report) {
     report.display(line);
 }
 
-// The global displacement of the element's k-th degree of freedom.
+// The global displacement of the element's k-th degree of freedom, the
+// subscript rounded half to even as assembly and the member loads round it.
 double endDisplacement(const Frame& f, long k, long e) {
     const double dof = f.locationVectors(k, e);
-    if (!(std::fabs(dof) < 9007199254740992.0)) {
+    const double rounded = std::nearbyint(dof);
+    if (!(std::fabs(rounded) < 9007199254740992.0)) {
         roundIndex(dof, "单元 " + std::to_string(e) + " 的定位向量");  // throws
     }
-    return f.loadVector[static_cast<long>(dof)];
+    return f.loadVector[static_cast<long>(rounded)];
 }
 
 // End forces of element e in local axes (x' from start to end node, y' a

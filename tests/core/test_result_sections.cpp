@@ -172,6 +172,19 @@ TEST(EndForceSection, AddsFixedEndForcesToDisplacementForces) {
     EXPECT_NEAR(f.fixedEndForces(4, 1), -3.0 + 1.0, 1e-12);
 }
 
+// A location vector entry that is not whole (a start node of 1.5 gives
+// 2.5, 3.5, 4.5) addresses the displacement it was assembled at: rounded
+// half to even, 3.5 -> 4, not cut to 3.
+TEST(EndForceSection, LocationVectorEntriesRoundLikeTheAssembly) {
+    Frame f = oneElement(4.0, 0.0, 1.0, 8.0, 1.0);  // EA/L = 2
+    f.locationVectors(4, 1) = 3.5;
+    f.loadVector[4] = 0.5;  // read through 3.5
+    Report r;
+    COTF(f, r);
+    EXPECT_NEAR(f.fixedEndForces(1, 1), -1.0, 1e-12);
+    EXPECT_NEAR(f.fixedEndForces(4, 1), 1.0, 1e-12);
+}
+
 TEST(EndForceSection, ModelWithoutLoadsPrintsZeros) {
     Frame f = oneElement(3.0, 60.0, 2.1e8, 0.01, 1e-4);
     f.elementCount = 2;  // a second element between the same nodes
