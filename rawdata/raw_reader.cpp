@@ -84,7 +84,8 @@ class BlockReader {
         return Value::fromText(f.text, named(f, slot.label));
     }
 
-    // A count: a whole number, not negative.
+    // A count: a number, stored as read. Whether it can size an array (a
+    // whole number, not negative) is judged when its block is allocated.
     Count count(const Slot& slot) {
         const Field& f = take(slot);
         const std::string at = named(f, slot.label);
@@ -98,8 +99,6 @@ class BlockReader {
             case NumberKind::NotANumber:
                 throw FormatError(at + quoted(f.text) + "不是数字");
         }
-        if (x < 0) throw FormatError(at + "为负数");
-        if (x != std::floor(x)) throw FormatError(at + quoted(f.text) + "不是整数");
         return Count{x + 0.0, f, slot.label};  // + 0.0 turns -0 into 0
     }
 
@@ -125,15 +124,20 @@ class BlockReader {
     }
 
     // The number of rows of `perRow` fields that `count` asks for, after
-    // checking that the rest of the text holds them: a count too large
-    // fails here, before anything is allocated.
+    // checking that it can size an array and that the rest of the text
+    // holds them: a count too large fails here, before anything is allocated.
     long rows(const Count& count, int perRow) const {
+        const std::string at = named(count.field, count.label);
+        if (count.n < 0) throw FormatError(at + "为负数");
+        if (count.n != std::floor(count.n)) {
+            throw FormatError(at + quoted(count.field.text) + "不是整数");
+        }
         const long left = tally_.total - fields_.count();
         if (count.n * perRow > static_cast<double>(left)) {
             if (!tally_.badField.empty()) throw FormatError(tally_.badField);
-            throw FormatError(named(count.field, count.label) + quoted(count.field.text) +
-                              "超出余下的文本：每行 " + std::to_string(perRow) +
-                              " 个字段，余下只有 " + std::to_string(left) + " 个字段");
+            throw FormatError(at + quoted(count.field.text) + "超出余下的文本：每行 " +
+                              std::to_string(perRow) + " 个字段，余下只有 " + std::to_string(left) +
+                              " 个字段");
         }
         return static_cast<long>(count.n);
     }

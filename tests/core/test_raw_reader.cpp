@@ -269,6 +269,38 @@ TEST_F(RawReader, HugeCountFailsBeforeAllocating) {
     EXPECT_EQ(f.dataValid, 1) << "a failure leaves dataValid as it was";
 }
 
+// The control record is read whole; a negative node count fails only when
+// the node block is allocated, after the element block has been read.
+TEST_F(RawReader, FailureKeepsTheBlocksReadBeforeIt) {
+    giandata(f, kExample);
+    std::vector<std::string> lines = {"\"新\",\"B-2\",\"t\"", "300,1,-3,7,2", "1,3,5,6"};
+    lines.insert(lines.end(), kExampleLines.begin() + 4, kExampleLines.end());
+    EXPECT_EQ(failure(joined(lines, "\r\n")), "第 2 行第 3 个字段（结点总数）为负数");
+    EXPECT_EQ(f.headingTexts[0], "新");
+    EXPECT_EQ(f.modulusE.num(), 300);
+    EXPECT_EQ(f.nodeCount, -3);
+    EXPECT_EQ(f.constraintCount, 7);
+    EXPECT_EQ(f.loadCaseCount.num(), 2);
+    ASSERT_EQ(f.elemEndNode.upper(), 1) << "the element block was read";
+    EXPECT_EQ(f.elemEndNode[1], 3);
+    EXPECT_EQ(f.elemInertia[1].num(), 6);
+    EXPECT_EQ(f.nodeX.upper(), 3) << "the node block keeps its previous content";
+    EXPECT_EQ(f.nodeY[2].num(), 4);
+    EXPECT_EQ(f.supportCode.upper(), 6);
+    EXPECT_EQ(f.dataValid, 1) << "a failure leaves dataValid as it was";
+}
+
+TEST_F(RawReader, FailureInsideABlockLeavesItPartlyFilled) {
+    giandata(f, kExample);
+    EXPECT_EQ(failure(exampleWith(4, "7,abc,1,2")), "第 4 行第 2 个字段（末端号）“abc”不是数字");
+    ASSERT_EQ(f.elemEndNode.upper(), 2);
+    EXPECT_EQ(f.elemEndNode[1], 2) << "row 1 was read again";
+    EXPECT_EQ(f.elemStartNode[2].num(), 7) << "row 2 up to the failing field";
+    EXPECT_EQ(f.elemEndNode[2], 0);
+    EXPECT_EQ(f.elemArea[2].num(), 0) << "the re-allocated array is zero beyond it";
+    EXPECT_EQ(f.nodeX[3].num(), 6) << "later blocks keep their previous content";
+}
+
 TEST_F(RawReader, EndNodeRoundsHalfToEven) {
     giandata(f, exampleWith(3, "1,2.5,1,2"));
     EXPECT_EQ(f.elemEndNode[1], 2);
