@@ -101,8 +101,8 @@ void Frmain::headingsFromFrame() {
 // the title bar; the window manager may tell it only after the window shows.
 void Frmain::showEvent(QShowEvent* event) {
     QMainWindow::showEvent(event);
-    Twips::reapplyWindowGeometry(this);
-    QTimer::singleShot(0, this, [this] { Twips::reapplyWindowGeometry(this); });
+    Twips::reapplyWindowGeometry(this, false);
+    QTimer::singleShot(0, this, [this] { Twips::reapplyWindowGeometry(this, true); });
 }
 
 void Frmain::closeEvent(QCloseEvent* event) {

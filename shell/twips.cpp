@@ -19,6 +19,8 @@ constexpr const char* kWidth = "korvelTwipsWidth";
 constexpr const char* kHeight = "korvelTwipsHeight";
 constexpr const char* kWindowTop = "korvelTwipsWindowTop";
 constexpr const char* kWindowHeight = "korvelTwipsWindowHeight";
+// Set while a window's outer top or height was set before it showed.
+constexpr const char* kWindowPending = "korvelTwipsWindowPending";
 
 void remember(QWidget* w, const char* name, int twips) { w->setProperty(name, twips); }
 
@@ -85,11 +87,13 @@ void Twips::setWindowTop(QWidget* window, int twips) {
     // move() places the outer rectangle of a top-level window.
     window->move(window->frameGeometry().x(), toPx(twips));
     remember(window, kWindowTop, twips);
+    window->setProperty(kWindowPending, !window->isVisible());
 }
 
 void Twips::setWindowHeight(QWidget* window, int twips) {
     window->resize(window->width(), toPx(twips) - decorationHeight(window));
     remember(window, kWindowHeight, twips);
+    window->setProperty(kWindowPending, !window->isVisible());
 }
 
 int Twips::windowTop(const QWidget* window) {
@@ -100,13 +104,15 @@ int Twips::windowHeight(const QWidget* window) {
     return recall(window, kWindowHeight, window->frameGeometry().height());
 }
 
-void Twips::reapplyWindowGeometry(QWidget* window) {
+void Twips::reapplyWindowGeometry(QWidget* window, bool last) {
+    if (!window->property(kWindowPending).toBool()) return;
     const QVariant top = window->property(kWindowTop);
     if (top.isValid() && windowTop(window) != top.toInt()) setWindowTop(window, top.toInt());
     const QVariant height = window->property(kWindowHeight);
     if (height.isValid() && windowHeight(window) != height.toInt()) {
         setWindowHeight(window, height.toInt());
     }
+    window->setProperty(kWindowPending, !last);
 }
 
 void Twips::setClientSize(QWidget* window, int width, int height) {

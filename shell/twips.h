@@ -37,9 +37,10 @@ class Twips {
     static int windowTop(const QWidget* window);
     static int windowHeight(const QWidget* window);
     // Once a window is shown its title bar and frame are known: sets the
-    // outer top and height that the program set before again, so that they
-    // hold with the decorations included.
-    static void reapplyWindowGeometry(QWidget* window);
+    // outer top and height that the program set while it was hidden again,
+    // so that they hold with the decorations included. After the `last`
+    // call a later show leaves the window where the user has put it.
+    static void reapplyWindowGeometry(QWidget* window, bool last);
     // The client area (the window without title bar and frame).
     static void setClientSize(QWidget* window, int width, int height);
 };

@@ -4,6 +4,7 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QDate>
 #include <QDir>
 #include <QElapsedTimer>
@@ -132,6 +133,29 @@ TEST_F(StartWindowTest, NewComputationHidesTheMainWindowAndShowsTheStartWindow) 
     Frmain& again = choose(0);
     EXPECT_EQ(&again, &w) << "the main window exists once";
     EXPECT_TRUE(w.Tsend1->toPlainText().isEmpty()) << "the next choice sets the mode up";
+}
+
+// A window the user moved and made lower keeps its place and size when
+// "新的计算" and a new choice show it again: only a layout moves it.
+TEST_F(StartWindowTest, ShownAgainWhereTheUserLeftIt) {
+    for (const int first : {1, 0}) {
+        Frmain& w = choose(first);
+        if (first == 0) {
+            typeInto(&w, QStringLiteral("Tsend1"), kExampleText);
+            dialogs.answer(MsgAnswer::Yes);
+            click(&w, QStringLiteral("Comend"));
+        }
+        QCoreApplication::processEvents();
+        ASSERT_EQ(Twips::windowTop(&w), 0) << "the base layout";
+        w.move(40, 120);
+        w.resize(w.width(), w.height() - 30);
+        const QRect placed = w.frameGeometry();
+        ::korvel::test::choose(&w, QStringLiteral("mnucomput"));
+        choose(0);
+        QCoreApplication::processEvents();
+        EXPECT_EQ(w.frameGeometry(), placed) << "first choice " << first;
+        ::korvel::test::choose(&w, QStringLiteral("mnucomput"));
+    }
 }
 
 TEST_F(StartWindowTest, ClosingTheStartWindowWhileTheMainWindowIsHiddenEndsTheProgram) {
