@@ -7,6 +7,7 @@
 #include <QLabel>
 #include <QToolButton>
 
+#include "shell/busy_cursor.h"
 #include "shell/control_names.h"
 #include "shell/fonts.h"
 #include "shell/frmabout.h"
@@ -109,7 +110,7 @@ void Fmodel::setProgramEnd(std::function<void()> endProgram) {
 }
 
 void Fmodel::Comfs_Click(int index) {
-    setCursor(Qt::WaitCursor);
+    BusyCursor busy;
     Frmain& w = frmain();
     if (index != 0) {
         w.Frmplan->setVisible(true);
@@ -120,7 +121,7 @@ void Fmodel::Comfs_Click(int index) {
         w.Picout->setVisible(true);
         w.classicsetup();
     }
-    unsetCursor();
+    busy.end();
     w.show();
     hide();
 }

@@ -10,6 +10,7 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QGroupBox>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QLocale>
@@ -154,6 +155,42 @@ TEST_F(StartWindowTest, ShownAgainWhereTheUserLeftIt) {
         choose(0);
         QCoreApplication::processEvents();
         EXPECT_EQ(w.frameGeometry(), placed) << "first choice " << first;
+        ::korvel::test::choose(&w, QStringLiteral("mnucomput"));
+    }
+}
+
+// The busy pointer of the whole program while a choice sets its mode up.
+class PointerAtShow : public QObject {
+  public:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::Show)
+            busyAtShow = QGuiApplication::overrideCursor() != nullptr;
+        return QObject::eventFilter(watched, event);
+    }
+    bool busyAtShow = true;
+};
+
+TEST_F(StartWindowTest, BusyPointerWhileTheChoiceSetsItsModeUp) {
+    for (const int mode : {0, 1}) {
+        Frmain& w = choose(0);
+        typeInto(&w, QStringLiteral("Tsend1"), QStringLiteral("1"));
+        ::korvel::test::choose(&w, QStringLiteral("mnucomput"));
+        // Both set-ups empty Tsend1.
+        bool busyInSetup = false;
+        const QMetaObject::Connection watch =
+            QObject::connect(w.Tsend1, &QPlainTextEdit::textChanged, [&] {
+                const QCursor* pointer = QGuiApplication::overrideCursor();
+                busyInSetup = pointer != nullptr && pointer->shape() == Qt::WaitCursor;
+            });
+        PointerAtShow atShow;
+        w.installEventFilter(&atShow);
+        choose(mode);
+        w.removeEventFilter(&atShow);
+        QObject::disconnect(watch);
+        EXPECT_TRUE(busyInSetup) << "mode " << mode;
+        EXPECT_FALSE(atShow.busyAtShow)
+            << "the default pointer is back before the main window shows";
+        EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
         ::korvel::test::choose(&w, QStringLiteral("mnucomput"));
     }
 }
