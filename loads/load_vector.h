@@ -1,6 +1,7 @@
 // Load vector of a load case and the nodal loads.
 #pragma once
 #include <cstdint>
+
 #include "model/frame.h"
 
 namespace korvel {
