@@ -52,8 +52,8 @@ struct FieldTally {
 
 class BlockReader {
   public:
-    BlockReader(FieldReader& fields, FieldTally tally)
-        : fields_(fields), tally_(std::move(tally)) {}
+    BlockReader(FieldReader& fields, FieldTally tally, std::size_t maxArrayBytes)
+        : fields_(fields), tally_(std::move(tally)), maxArrayBytes_(maxArrayBytes) {}
 
     // The next field; the text must not end before it.
     const Field& take(const Slot& slot) {
@@ -126,7 +126,7 @@ class BlockReader {
     // The number of rows of `perRow` fields that `count` asks for, after
     // checking that it can size an array and that the rest of the text
     // holds them: a count too large fails here, before anything is allocated.
-    long rows(const Count& count, int perRow) const {
+    long rows(const Count& count, int perRow) {
         const std::string at = named(count.field, count.label);
         if (count.n < 0) throw FormatError(at + "为负数");
         if (count.n != std::floor(count.n)) {
@@ -139,12 +139,22 @@ class BlockReader {
                               std::to_string(perRow) + " 个字段，余下只有 " + std::to_string(left) +
                               " 个字段");
         }
+        // A text of empty fields costs one byte per field in the text but a
+        // whole Value in the model: the arrays of one read have a budget.
+        const double bytes = (count.n + 1) * perRow * static_cast<double>(sizeof(Value));
+        if (static_cast<double>(arrayBytes_) + bytes > static_cast<double>(maxArrayBytes_)) {
+            throw FormatError(at + quoted(count.field.text) + "过大：读入的数据将超过 " +
+                              std::to_string(maxArrayBytes_ >> 20) + " MB 的内存上限");
+        }
+        arrayBytes_ += static_cast<std::size_t>(bytes);
         return static_cast<long>(count.n);
     }
 
   private:
     FieldReader& fields_;
     FieldTally tally_;
+    std::size_t maxArrayBytes_;
+    std::size_t arrayBytes_ = 0;
     Field field_;
     bool any_ = false;
 };
@@ -237,7 +247,7 @@ FieldTally countFields(const ScratchFile& scratch) {
 
 }  // namespace
 
-void giandata(Frame& f, std::string_view text) {
+void giandata(Frame& f, std::string_view text, std::size_t maxArrayBytes) {
     try {
         ScratchFile scratch;  // deletes the scratch file however this block is left
         scratch.write(text);
@@ -245,7 +255,7 @@ void giandata(Frame& f, std::string_view text) {
         {
             FileSource source = scratch.open();
             FieldReader fields(source);
-            BlockReader reader(fields, std::move(tally));
+            BlockReader reader(fields, std::move(tally), maxArrayBytes);
             readModel(reader, f);
         }
         scratch.remove();

@@ -301,6 +301,26 @@ TEST_F(RawReader, FailureInsideABlockLeavesItPartlyFilled) {
     EXPECT_EQ(f.nodeX[3].num(), 6) << "later blocks keep their previous content";
 }
 
+// A text of empty fields costs a byte per field but a whole Value in the
+// model; the arrays of one read stop at a budget, before allocating.
+TEST_F(RawReader, ModelArraysStayWithinTheirMemoryBudget) {
+    const std::size_t v = sizeof(Value);
+    // Slots 0..n of every array: (2+1)*4 + (3+1)*2 + (6+1)*2 + (1+1)*4 + (1+1)*4 = 50.
+    giandata(f, kExample, 50 * v);
+    EXPECT_EQ(f.dataValid, 1);
+    resetAll(f);
+    try {
+        giandata(f, kExample, 49 * v);
+        ADD_FAILURE() << "no FormatError";
+    } catch (const FormatError& e) {
+        EXPECT_EQ(std::string(e.what()).rfind("第 16 行第 1 个字段（非结点荷载数）“1”过大", 0), 0U)
+            << e.what();
+    }
+    EXPECT_EQ(f.memberLoadElem.upper(), 0) << "refused before allocating";
+    EXPECT_EQ(f.dataValid, 0);
+    EXPECT_FALSE(scratchExists());
+}
+
 TEST_F(RawReader, EndNodeRoundsHalfToEven) {
     giandata(f, exampleWith(3, "1,2.5,1,2"));
     EXPECT_EQ(f.elemEndNode[1], 2);
