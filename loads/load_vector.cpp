@@ -5,6 +5,7 @@
 #include "loads/load_vector.h"
 
 #include <cmath>
+#include <optional>
 #include <string>
 
 #include "model/errors.h"
@@ -17,8 +18,8 @@ namespace {
 
 // Entry 3n - 3 + dir of the load vector for nodal load row i.
 long nodalEntry(const Frame& f, long i, double node, int dir) {
-    const long k = roundIndex(3 * node - 3 + dir, "结点荷载的自由度号");
-    if (k >= 1 && k <= f.loadVector.upper()) return k;
+    const std::optional<long> k = wholeIndex(3 * node - 3 + dir);
+    if (k && *k >= 1 && *k <= f.loadVector.upper()) return *k;
     const std::string head =
         "结点荷载第 " + std::to_string(i) + " 行的结点号 " + reasonNumber(node);
     if (node >= 1) throw IndexError(head + " 超出结点总数 " + reasonNumber(f.nodeCount));

@@ -11,6 +11,7 @@
 
 #include <cmath>
 #include <cstdint>
+#include <optional>
 #include <string>
 
 #include "model/element.h"
@@ -53,8 +54,8 @@ EndForces uniform(double n, double t, double a, double len) {
 
 long loadedElement(const Frame& f, long i) {
     const double elem = f.memberLoadElem[i].num();
-    const long e = roundIndex(elem, "受载单元号");
-    if (e >= 1 && e <= f.elementCount) return e;
+    const std::optional<long> e = wholeIndex(elem);
+    if (e && *e >= 1 && *e <= f.elementCount) return *e;
     const std::string head =
         "非结点荷载第 " + std::to_string(i) + " 行的单元号 " + reasonNumber(elem);
     if (elem >= 1) throw IndexError(head + " 超出单元总数 " + reasonNumber(f.elementCount));

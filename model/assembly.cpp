@@ -7,6 +7,7 @@
 
 #include <cmath>
 #include <cstdint>
+#include <optional>
 #include <string>
 
 #include "model/element.h"
@@ -60,13 +61,16 @@ long constraintDof(double code) {
 
 long constraintRowDof(const Frame& f, long row) {
     const double code = f.supportCode[row].num();
-    const long dof = constraintDof(code);
+    const std::optional<long> c = wholeIndex(code);
     const long n = roundIndex(f.dofCount, "总自由度数");
-    if (dof >= 0 && dof <= n) return dof;
-    const std::string head = "约束条件第 " + std::to_string(row) + " 行（代码 " +
-                             reasonNumber(code) + "）指向的自由度 " + std::to_string(dof);
-    if (dof > n) throw IndexError(head + " 超出总自由度数 " + std::to_string(n));
-    throw IndexError(head + " 不是有效的自由度");
+    const long dof = c ? 3 * (*c / 10) - 3 + (*c % 10) : 0;
+    if (c && dof >= 0 && dof <= n) return dof;
+    const std::string head =
+        "约束条件第 " + std::to_string(row) + " 行（代码 " + reasonNumber(code) + "）";
+    if (!c) throw IndexError(head + "不是有效的约束代码");
+    const std::string target = head + "指向的自由度 " + std::to_string(dof);
+    if (dof > n) throw IndexError(target + " 超出总自由度数 " + std::to_string(n));
+    throw IndexError(target + " 不是有效的自由度");
 }
 
 void FORMA(Frame& f) {

@@ -7,6 +7,7 @@
 
 #include <cmath>
 #include <initializer_list>
+#include <optional>
 #include <string>
 
 #include "model/errors.h"
@@ -31,8 +32,8 @@ double elementDiv(double a, double b, long e, const char* what) {
 // Node subscript of an element end, 1..nodeCount.
 long elementNode(const Frame& f, long e, bool start) {
     const double node = start ? f.elemStartNode[e].num() : f.elemEndNode[e];
-    const long n = roundIndex(node, "单元的结点号");
-    if (n >= 1 && n <= f.nodeCount) return n;
+    const std::optional<long> n = wholeIndex(node);
+    if (n && *n >= 1 && *n <= f.nodeCount) return *n;
     throw IndexError(badElementNodeReason(e, start, node, f.nodeCount));
 }
 

@@ -6,6 +6,7 @@
 #include "model/numbering.h"
 
 #include <cstdint>
+#include <optional>
 #include <string>
 
 #include "model/errors.h"
@@ -32,9 +33,8 @@ std::int16_t endNodeTriple(const Frame& f, long e) {
 // Column (degree of freedom) k of element e as a subscript in 1..n; a node
 // number outside 1..nodeCount is reported with the element and its end.
 long elementDof(const Frame& f, long e, long k, long n) {
-    const double dof = f.locationVectors(k, e);
-    const long j = roundIndex(dof, "单元定位向量");
-    if (j >= 1 && j <= n) return j;
+    const std::optional<long> j = wholeIndex(f.locationVectors(k, e));
+    if (j && *j >= 1 && *j <= n) return *j;
     const bool start = k <= 3;
     const double node = start ? f.elemStartNode[e].num() : f.elemEndNode[e];
     throw IndexError(badElementNodeReason(e, start, node, f.nodeCount));

@@ -32,6 +32,12 @@ long roundIndex(double value, std::string_view what) {
     return static_cast<long>(r);
 }
 
+std::optional<long> wholeIndex(double value) {
+    const double r = std::nearbyint(value);
+    if (!(std::fabs(r) <= 9007199254740992.0)) return std::nullopt;
+    return static_cast<long>(r);
+}
+
 double checkedDiv(double a, double b, std::string_view what) {
     if (b == 0.0) throw DivisionByZeroError(named(what) + "：除数为零");
     return checkedFinite(a / b, what);

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -16,6 +17,10 @@ std::int16_t toInt16(double value, std::string_view what);
 // Rounds half to even to a whole number usable as a subscript.
 // Throws NotANumberError for NaN and IndexError for a magnitude beyond 2^53.
 long roundIndex(double value, std::string_view what);
+
+// The same rounding without a reason of its own: nullopt for NaN or a
+// magnitude beyond 2^53, so that the caller names the place in its reason.
+std::optional<long> wholeIndex(double value);
 
 // Returns a / b; throws DivisionByZeroError when b is exactly zero and
 // OverflowError / NotANumberError when the quotient is not finite.
