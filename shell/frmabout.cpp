@@ -111,9 +111,13 @@ bool Frmabout::eventFilter(QObject* watched, QEvent* event) {
         }
         // Leaving the label for outside the box: no move over the box follows.
         if (type == QEvent::Leave) Picture1_MouseMove();
-        if (type == QEvent::MouseButtonRelease &&
-            static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton) {
-            Label4_Click();
+        // A click: the release of the left button still over the label.
+        if (type == QEvent::MouseButtonRelease) {
+            const auto* release = static_cast<QMouseEvent*>(event);
+            if (release->button() == Qt::LeftButton &&
+                Label4->rect().contains(release->position().toPoint())) {
+                Label4_Click();
+            }
             return true;
         }
     } else if (watched == Picture1 && type == QEvent::MouseMove) {

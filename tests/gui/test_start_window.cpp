@@ -250,6 +250,27 @@ TEST_F(StartWindowTest, AboutBoxIsShownHiddenAndShownAgainAsOneWindow) {
     EXPECT_EQ(boxes, 1);
 }
 
+// A click is a press and a release on "关闭": dragging off it before the
+// release leaves the box shown.
+TEST_F(StartWindowTest, CloseLabelHidesOnlyOnAClick) {
+    Frmain& w = choose(0);
+    ::korvel::test::choose(&w, QStringLiteral("mnuabout"));
+    QLabel* close = w.aboutBox()->Label4;
+    const auto button = [&](QEvent::Type type, QPointF at) {
+        QMouseEvent event(type, at, close->mapToGlobal(at), Qt::LeftButton,
+                          type == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton,
+                          Qt::NoModifier);
+        QApplication::sendEvent(close, &event);
+    };
+    const QPointF centre = QRectF(close->rect()).center();
+    button(QEvent::MouseButtonPress, centre);
+    button(QEvent::MouseButtonRelease, centre - QPointF(close->width(), 0));
+    EXPECT_TRUE(w.aboutBox()->isVisible());
+    button(QEvent::MouseButtonPress, centre);
+    button(QEvent::MouseButtonRelease, centre);
+    EXPECT_FALSE(w.aboutBox()->isVisible());
+}
+
 TEST_F(StartWindowTest, CloseLabelHighlightsUnderTheMouse) {
     Frmain& w = choose(0);
     ::korvel::test::choose(&w, QStringLiteral("mnuabout"));
