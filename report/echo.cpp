@@ -1,9 +1,13 @@
 #include "report/echo.h"
 
+#include <cmath>
+#include <cstddef>
 #include <initializer_list>
+#include <span>
 #include <string>
 #include <string_view>
 
+#include "model/errors.h"
 #include "report/numtext.h"
 #include "report/txt.h"
 
@@ -22,13 +26,30 @@ struct Label {
     std::string_view text;
     long width;
 };
+using Labels = std::span<const Label>;
+
+constexpr Label kControlLabels[] = {
+    {" 弹模E", 13}, {" 单元总数", 11}, {" 结点总数", 11}, {" 约束条件总数", 9}, {" 荷载情况", 11}};
+constexpr Label kElementLabels[] = {
+    {" 序号", 9}, {" 始端号", 22}, {" 末端号", 22}, {" 面积", 23}, {" 惯性矩", 22}};
+constexpr Label kNodeLabels[] = {{" 序号", 9}, {" X坐标", 23}, {" Y坐标", 23}};
+constexpr Label kConstraintLabels[] = {{" 序号", 9}, {" 结点及支座类型", 18}, {" 支座位移", 21}};
+constexpr Label kNodalCountLabel[] = {{" 结点荷载", 7}};
+constexpr Label kNodalLabels[] = {
+    {" 序号", 9}, {" 受载结点号", 20}, {" PX", 25}, {" PY", 25}, {" PM", 25}};
+constexpr Label kMemberCountLabel[] = {{" 非结点荷载", 6}};
+constexpr Label kMemberLabels[] = {{" 序号", 9},
+                                   {" 受载单元号", 20},
+                                   {" 受载类型", 21},
+                                   {" 受载大小", 21},
+                                   {" 荷载到始端距离", 18}};
 
 // Builds each line in one reusable string and hands it to display.
 class EchoWriter {
   public:
     explicit EchoWriter(Report& report) : report_(report) { line_.reserve(256); }
 
-    void labels(std::initializer_list<Label> cells) {
+    void labels(Labels cells) {
         line_.clear();
         for (const Label& c : cells) appendTXT(line_, c.text, c.width);
         flush();
@@ -37,13 +58,32 @@ class EchoWriter {
         line_.assign(t);
         flush();
     }
-    // A row of number cells: the first of width 11, the others of `width`.
-    void row(std::initializer_list<double> values, long width) {
+    // A row of number cells under `cells`: the first of width `first`, the
+    // others of `width`. A value that is not finite fails naming its row
+    // (`item` and `index`, e.g. "单元" 3) and its column.
+    void row(Labels cells, std::initializer_list<double> values, long first, long width,
+             const char* item, long index) {
         line_.clear();
-        long w = 11;
+        long w = first;
+        std::size_t label = 0;
         for (const double v : values) {
+            if (!std::isfinite(v)) failCell(v, item, index, cells[label].text);
             appendNumberCell(line_, v, w);
             w = width;
+            ++label;
+        }
+        flush();
+    }
+    // A table row: its running number, then its values under the labels after " 序号".
+    void tableRow(Labels cells, long index, std::initializer_list<double> values,
+                  const char* item) {
+        line_.clear();
+        appendNumberCell(line_, static_cast<double>(index), 11);
+        std::size_t label = 1;
+        for (const double v : values) {
+            if (!std::isfinite(v)) failCell(v, item, index, cells[label].text);
+            appendNumberCell(line_, v, 25);
+            ++label;
         }
         flush();
     }
@@ -51,6 +91,20 @@ class EchoWriter {
     void flush() { report_.display(line_); }
 
   private:
+    // "单元 3 的面积", "约束条件第 2 行的支座位移", "控制数据的弹模E".
+    [[noreturn]] static void failCell(double v, std::string_view item, long index,
+                                      std::string_view label) {
+        std::string where(item);
+        if (index > 0) {
+            where += " " + std::to_string(index) + (item.ends_with("第") ? " 行的" : " 的");
+        } else if (!where.empty()) {
+            where += "的";
+        }
+        where += label.substr(1);  // without its leading blank
+        if (std::isnan(v)) throw NotANumberError(where + "不是数字（NaN）");
+        throw OverflowError(where + "为无穷大，超出双精度数范围");
+    }
+
     Report& report_;
     std::string line_;
 };
@@ -69,75 +123,67 @@ void titleLines(const Frame& f, EchoWriter& w) {
 }
 
 void controlData(const Frame& f, EchoWriter& w) {
-    w.labels({{" 弹模E", 13},
-              {" 单元总数", 11},
-              {" 结点总数", 11},
-              {" 约束条件总数", 9},
-              {" 荷载情况", 11}});
-    std::string& line = w.line();
-    line.clear();
-    for (const double v : {f.modulusE.num(), f.elementCount, f.nodeCount, f.constraintCount,
-                           f.loadCaseCount.num()}) {
-        appendNumberCell(line, v, 15);
-    }
-    w.flush();
+    w.labels(kControlLabels);
+    w.row(kControlLabels,
+          {f.modulusE.num(), f.elementCount, f.nodeCount, f.constraintCount, f.loadCaseCount.num()},
+          15, 15, "控制数据", 0);
     w.text(kPlainRule);
 }
 
 // Rows run while their index does not exceed the count; a count larger
 // than its arrays stops at the first missing row with an index error.
 void elements(const Frame& f, EchoWriter& w) {
-    w.labels({{" 序号", 9}, {" 始端号", 22}, {" 末端号", 22}, {" 面积", 23}, {" 惯性矩", 22}});
+    w.labels(kElementLabels);
     for (long e = 1; e <= f.elementCount; ++e) {
-        w.row({static_cast<double>(e), f.elemStartNode[e].num(),
-               static_cast<double>(f.elemEndNode[e]), f.elemArea[e].num(), f.elemInertia[e].num()},
-              25);
+        w.tableRow(kElementLabels, e,
+                   {f.elemStartNode[e].num(), static_cast<double>(f.elemEndNode[e]),
+                    f.elemArea[e].num(), f.elemInertia[e].num()},
+                   "单元");
     }
     w.text(kPlainRule);
 }
 
 void nodes(const Frame& f, EchoWriter& w) {
-    w.labels({{" 序号", 9}, {" X坐标", 23}, {" Y坐标", 23}});
+    w.labels(kNodeLabels);
     for (long n = 1; n <= f.nodeCount; ++n) {
-        w.row({static_cast<double>(n), f.nodeX[n].num(), f.nodeY[n].num()}, 25);
+        w.tableRow(kNodeLabels, n, {f.nodeX[n].num(), f.nodeY[n].num()}, "结点");
     }
     w.text(kPlainRule);
 }
 
 void constraints(const Frame& f, EchoWriter& w) {
-    w.labels({{" 序号", 9}, {" 结点及支座类型", 18}, {" 支座位移", 21}});
+    w.labels(kConstraintLabels);
     for (long k = 1; k <= f.constraintCount; ++k) {
-        w.row({static_cast<double>(k), f.supportCode[k].num(), f.supportDisp[k].num()}, 25);
+        w.tableRow(kConstraintLabels, k, {f.supportCode[k].num(), f.supportDisp[k].num()},
+                   "约束条件第");
     }
     w.text(kPlainRule);
 }
 
 void nodalLoads(const Frame& f, EchoWriter& w) {
-    w.labels({{" 结点荷载", 7}});
-    w.row({f.nodalLoadCount}, 11);
+    w.labels(kNodalCountLabel);
+    w.row(kNodalCountLabel, {f.nodalLoadCount}, 11, 11, "", 0);
     w.text(kPlainRule);
-    w.labels({{" 序号", 9}, {" 受载结点号", 20}, {" PX", 25}, {" PY", 25}, {" PM", 25}});
+    w.labels(kNodalLabels);
     for (long i = 1; i <= f.nodalLoadCount; ++i) {
-        w.row({static_cast<double>(i), f.nodalLoadNode[i].num(), f.nodalLoadPX[i].num(),
-               f.nodalLoadPY[i].num(), f.nodalLoadPM[i].num()},
-              25);
+        w.tableRow(kNodalLabels, i,
+                   {f.nodalLoadNode[i].num(), f.nodalLoadPX[i].num(), f.nodalLoadPY[i].num(),
+                    f.nodalLoadPM[i].num()},
+                   "结点荷载第");
     }
     w.text(kPlainRule);
 }
 
 void memberLoads(const Frame& f, EchoWriter& w) {
-    w.labels({{" 非结点荷载", 6}});
-    w.row({f.memberLoadCount}, 11);
+    w.labels(kMemberCountLabel);
+    w.row(kMemberCountLabel, {f.memberLoadCount}, 11, 11, "", 0);
     w.text(kPlainRule);
-    w.labels({{" 序号", 9},
-              {" 受载单元号", 20},
-              {" 受载类型", 21},
-              {" 受载大小", 21},
-              {" 荷载到始端距离", 18}});
+    w.labels(kMemberLabels);
     for (long i = 1; i <= f.memberLoadCount; ++i) {
-        w.row({static_cast<double>(i), f.memberLoadElem[i].num(), f.memberLoadType[i].num(),
-               f.memberLoadValue[i].num(), f.memberLoadDist[i].num()},
-              25);
+        w.tableRow(kMemberLabels, i,
+                   {f.memberLoadElem[i].num(), f.memberLoadType[i].num(),
+                    f.memberLoadValue[i].num(), f.memberLoadDist[i].num()},
+                   "非结点荷载第");
     }
 }
 

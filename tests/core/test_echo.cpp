@@ -1,6 +1,7 @@
 // The input data echo: the exact lines of the first report section.
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -161,6 +162,48 @@ TEST(InputEcho, TextFieldFailsNamingTheField) {
     g.modulusE = Value::fromText("E", "第 1 行第 1 个字段");
     EXPECT_THROW(IOMJS(g, r), NotANumberError);
 }
+
+// Values typed in the guided input can be infinite ("1e999"); the echo
+// never prints inf or nan and names the cell instead.
+struct NonFiniteCase {
+    const char* name;
+    void (*spoil)(Frame&);
+    const char* reason;
+};
+class NonFiniteCell : public testing::TestWithParam<NonFiniteCase> {};
+
+TEST_P(NonFiniteCell, FailsNamingItsRowAndColumn) {
+    Frame f = lFrame();
+    GetParam().spoil(f);
+    Report r;
+    try {
+        IOMJS(f, r);
+        FAIL() << "a value that is not finite must not be written";
+    } catch (const ComputationError& e) {
+        EXPECT_EQ(std::string(e.what()), GetParam().reason);
+    }
+}
+
+constexpr double kInf = std::numeric_limits<double>::infinity();
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, NonFiniteCell,
+    testing::Values(NonFiniteCase{"modulus", [](Frame& f) { f.modulusE = kInf; },
+                                  "控制数据的弹模E为无穷大，超出双精度数范围"},
+                    NonFiniteCase{"element_area", [](Frame& f) { f.elemArea[2] = -kInf; },
+                                  "单元 2 的面积为无穷大，超出双精度数范围"},
+                    NonFiniteCase{"node_y", [](Frame& f) { f.nodeY[3] = kInf; },
+                                  "结点 3 的Y坐标为无穷大，超出双精度数范围"},
+                    NonFiniteCase{"settlement",
+                                  [](Frame& f) {
+                                      f.supportDisp[2] = std::numeric_limits<double>::quiet_NaN();
+                                  },
+                                  "约束条件第 2 行的支座位移不是数字（NaN）"},
+                    NonFiniteCase{"nodal_load", [](Frame& f) { f.nodalLoadPM[1] = kInf; },
+                                  "结点荷载第 1 行的PM为无穷大，超出双精度数范围"},
+                    NonFiniteCase{"member_load", [](Frame& f) { f.memberLoadDist[1] = kInf; },
+                                  "非结点荷载第 1 行的荷载到始端距离为无穷大，超出双精度数范围"}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST(InputEcho, CountBeyondItsArrayFailsWithAnIndexError) {
     Frame f = lFrame();
