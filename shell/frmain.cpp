@@ -8,7 +8,6 @@
 #include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QPushButton>
-#include <QTimer>
 
 #include "guided/frmplan_build.h"
 #include "shell/dialogs.h"
@@ -98,11 +97,21 @@ void Frmain::headingsFromFrame() {
 }
 
 // A layout applied while the window was hidden did not know the height of
-// the title bar; the window manager may tell it only after the window shows.
+// the title bar; the window manager tells it when it frames the shown
+// window, which moves the client area.
 void Frmain::showEvent(QShowEvent* event) {
     QMainWindow::showEvent(event);
-    Twips::reapplyWindowGeometry(this, false);
-    QTimer::singleShot(0, this, [this] { Twips::reapplyWindowGeometry(this, true); });
+    Twips::reapplyWindowGeometry(this);
+}
+
+void Frmain::moveEvent(QMoveEvent* event) {
+    QMainWindow::moveEvent(event);
+    if (isVisible() && Twips::windowFramed(this)) Twips::reapplyWindowGeometry(this);
+}
+
+void Frmain::resizeEvent(QResizeEvent* event) {
+    QMainWindow::resizeEvent(event);
+    if (isVisible() && Twips::windowFramed(this)) Twips::reapplyWindowGeometry(this);
 }
 
 void Frmain::closeEvent(QCloseEvent* event) {

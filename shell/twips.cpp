@@ -104,7 +104,11 @@ int Twips::windowHeight(const QWidget* window) {
     return recall(window, kWindowHeight, window->frameGeometry().height());
 }
 
-void Twips::reapplyWindowGeometry(QWidget* window, bool last) {
+bool Twips::windowFramed(const QWidget* window) {
+    return window->frameGeometry() != window->geometry();
+}
+
+void Twips::reapplyWindowGeometry(QWidget* window) {
     if (!window->property(kWindowPending).toBool()) return;
     const QVariant top = window->property(kWindowTop);
     if (top.isValid() && windowTop(window) != top.toInt()) setWindowTop(window, top.toInt());
@@ -112,7 +116,9 @@ void Twips::reapplyWindowGeometry(QWidget* window, bool last) {
     if (height.isValid() && windowHeight(window) != height.toInt()) {
         setWindowHeight(window, height.toInt());
     }
-    window->setProperty(kWindowPending, !last);
+    // Once the frame is known the values hold with it; until then the
+    // window manager may still add its title bar.
+    window->setProperty(kWindowPending, !windowFramed(window));
 }
 
 void Twips::setClientSize(QWidget* window, int width, int height) {

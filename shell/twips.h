@@ -36,11 +36,13 @@ class Twips {
     static void setWindowHeight(QWidget* window, int twips);
     static int windowTop(const QWidget* window);
     static int windowHeight(const QWidget* window);
-    // Once a window is shown its title bar and frame are known: sets the
-    // outer top and height that the program set while it was hidden again,
-    // so that they hold with the decorations included. After the `last`
-    // call a later show leaves the window where the user has put it.
-    static void reapplyWindowGeometry(QWidget* window, bool last);
+    // A window's outer top and height set while it was hidden did not know
+    // its title bar and frame: sets them again once the window shows and
+    // again when the window manager has framed it. After that the window
+    // stays where the user puts it, shown or hidden, until set anew.
+    static void reapplyWindowGeometry(QWidget* window);
+    // Whether the window manager has put a frame around the window.
+    static bool windowFramed(const QWidget* window);
     // The client area (the window without title bar and frame).
     static void setClientSize(QWidget* window, int width, int height);
 };
