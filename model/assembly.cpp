@@ -61,13 +61,13 @@ long constraintDof(double code) {
 
 long constraintRowDof(const Frame& f, long row) {
     const double code = f.supportCode[row].num();
-    const std::optional<long> c = wholeIndex(code);
+    const bool whole = wholeIndex(code).has_value();
     const long n = roundIndex(f.dofCount, "总自由度数");
-    const long dof = c ? 3 * (*c / 10) - 3 + (*c % 10) : 0;
-    if (c && dof >= 0 && dof <= n) return dof;
+    const long dof = whole ? constraintDof(code) : 0;
+    if (whole && dof >= 0 && dof <= n) return dof;
     const std::string head =
         "约束条件第 " + std::to_string(row) + " 行（代码 " + reasonNumber(code) + "）";
-    if (!c) throw IndexError(head + "不是有效的约束代码");
+    if (!whole) throw IndexError(head + "不是有效的约束代码");
     const std::string target = head + "指向的自由度 " + std::to_string(dof);
     if (dof > n) throw IndexError(target + " 超出总自由度数 " + std::to_string(n));
     throw IndexError(target + " 不是有效的自由度");
