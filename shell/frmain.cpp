@@ -83,6 +83,10 @@ void Frmain::connectHandlers() {
     connect(mnucomput, &QAction::triggered, this, &Frmain::mnucomput_Click);
     connect(mnucalc, &QAction::triggered, this, &Frmain::mnucalc_Click);
     connect(mnuabout, &QAction::triggered, this, &Frmain::mnuabout_Click);
+    connect(mnudata, &QAction::triggered, this, &Frmain::mnudata_Click);
+    connect(mnusaved, &QAction::triggered, this, &Frmain::mnusaved_Click);
+    connect(mnusave, &QAction::triggered, this, &Frmain::mnusave_Click);
+    connect(mnuprint, &QAction::triggered, this, &Frmain::mnuprint_Click);
     connect(mnuexit, &QAction::triggered, this, &Frmain::mnuexit_Click);
 }
 
@@ -112,11 +116,6 @@ void Frmain::moveEvent(QMoveEvent* event) {
 void Frmain::resizeEvent(QResizeEvent* event) {
     QMainWindow::resizeEvent(event);
     if (isVisible() && Twips::windowFramed(this)) Twips::reapplyWindowGeometry(this);
-}
-
-void Frmain::closeEvent(QCloseEvent* event) {
-    mnuexit_Click();
-    event->accept();
 }
 
 }  // namespace korvel

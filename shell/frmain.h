@@ -2,7 +2,8 @@
 // input and of the report, the banner and the menu bar. The window class
 // holds the controls and the frame state; its procedures live in files by
 // subject: classic_entry.cpp (classic text input), computation.cpp (the
-// command "开始计算"), layouts.cpp, shell_menus.cpp and guided/.
+// command "开始计算"), layouts.cpp, shell_menus.cpp, file_commands.cpp and
+// guided/.
 #pragma once
 
 #include <QMainWindow>
@@ -67,6 +68,11 @@ class Frmain : public QMainWindow,
     void mnucomput_Click();
     void mnucalc_Click();
     void mnuabout_Click();
+    // The file menu (file_commands.cpp).
+    void mnudata_Click();
+    void mnusaved_Click();
+    void mnusave_Click();
+    void mnuprint_Click();
     void mnuexit_Click();
     // The about box, or null while it has not been created.
     Frmabout* aboutBox() const { return about_.get(); }
@@ -84,6 +90,9 @@ class Frmain : public QMainWindow,
   private:
     void buildWindow();
     void connectHandlers();
+    bool exitCommand();
+    bool saveThroughTsend(const QString& title, const QString& filter, const QString& text);
+    void fileFailed(const QString& headline, const QString& reason);
 
     Dialogs& dialogs_;
     Printer& printer_;

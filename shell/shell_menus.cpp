@@ -1,5 +1,5 @@
 // The shell's menu commands: a new computation, the calculator, the about
-// box, and leaving the program.
+// box. Leaving the program is in file_commands.cpp.
 #include "shell/calculator.h"
 #include "shell/dialogs.h"
 #include "shell/frmabout.h"
@@ -33,11 +33,6 @@ void Frmain::mnuabout_Click() {
     }
     about_->show();
     about_->raise();
-}
-
-void Frmain::mnuexit_Click() {
-    if (about_) about_->hide();
-    endProgram_();
 }
 
 }  // namespace korvel
