@@ -4,11 +4,19 @@
 
 namespace korvel {
 
+namespace {
+constexpr std::size_t kMiB = std::size_t{1} << 20;
+}  // namespace
+
 void Report::display(std::string_view line) {
     const std::size_t add = line.size() + 2;
     if (size_ + add > maxBytes_) {
-        throw ReportTooLargeError("计算书超过 " + std::to_string(maxBytes_ >> 20) +
-                                  " MB 的上限（第 " + std::to_string(lines_ + 1) + " 行）");
+        // The cap in whole megabytes when it is one, else in bytes.
+        const bool megabytes = maxBytes_ >= kMiB && maxBytes_ % kMiB == 0;
+        const std::string cap = megabytes ? std::to_string(maxBytes_ / kMiB) + " MB "
+                                          : std::to_string(maxBytes_) + " 字节";
+        throw ReportTooLargeError("计算书超过 " + cap + "的上限（第 " + std::to_string(lines_ + 1) +
+                                  " 行）");
     }
     if (chunks_.empty() || chunks_.back().size() + add > chunks_.back().capacity()) {
         chunks_.emplace_back();
