@@ -96,7 +96,11 @@ class EchoWriter {
                                       std::string_view label) {
         std::string where(item);
         if (index > 0) {
-            where += " " + std::to_string(index) + (item.ends_with("第") ? " 行的" : " 的");
+            // Appended piece by piece: GCC 12 at -O3 warns falsely (-Wrestrict)
+            // on " " + std::to_string(...).
+            where += ' ';
+            where += std::to_string(index);
+            where += item.ends_with("第") ? " 行的" : " 的";
         } else if (!where.empty()) {
             where += "的";
         }
