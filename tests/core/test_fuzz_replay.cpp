@@ -1,0 +1,85 @@
+// Replays the fuzz target's seed corpus and every input that once made it
+// fail (tests/fuzz/regressions/) through the same path: decode, read, and
+// compute with a small report cap. A reading may fail only as a format
+// error and a computation only through MAIN's error path with a reason.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <vector>
+
+#include "analysis_fixture.h"
+#include "model/errors.h"
+#include "rawdata/codec.h"
+#include "scratch_env.h"
+
+namespace korvel {
+namespace {
+
+namespace fs = std::filesystem;
+
+std::vector<fs::path> filesIn(const fs::path& dir) {
+    std::vector<fs::path> files;
+    if (!fs::is_directory(dir)) return files;
+    for (const auto& entry : fs::directory_iterator(dir)) {
+        if (entry.is_regular_file()) files.push_back(entry.path());
+    }
+    return files;
+}
+
+std::string bytesOf(const fs::path& p) {
+    std::ifstream in(p, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+bool startsWith(const std::string& text, const char* prefix) { return text.rfind(prefix, 0) == 0; }
+
+// Runs one input as the fuzz target does; `computed` tells whether it got
+// through the computation.
+void replay(const fs::path& p, bool& computed) {
+    SCOPED_TRACE(p.string());
+    computed = false;
+    const std::string text = decodeText(bytesOf(p));
+    Frame f;
+    resetAll(f);
+    try {
+        giandata(f, text);
+    } catch (const FormatError& e) {
+        EXPECT_FALSE(startsWith(e.what(), "读入原始数据时出错")) << e.what();
+        EXPECT_FALSE(startsWith(e.what(), "内存不足")) << e.what();
+        return;
+    }
+    Report report(std::size_t{1} << 16);
+    testing_support::RecordingHooks hooks;
+    computed = MAIN(f, report, hooks);
+    if (!computed) {
+        EXPECT_FALSE(hooks.reason.empty());
+        EXPECT_FALSE(startsWith(hooks.reason, "内部错误")) << hooks.reason;
+        EXPECT_FALSE(startsWith(hooks.reason, "内存不足")) << hooks.reason;
+        EXPECT_TRUE(report.empty());
+    }
+}
+
+class FuzzReplay : public ScratchEnvTest {};
+
+TEST_F(FuzzReplay, SeedCorpusReadsAndComputes) {
+    const auto seeds = filesIn(fs::path(KORVEL_FUZZ_DIR) / "corpus");
+    ASSERT_FALSE(seeds.empty());
+    for (const fs::path& p : seeds) {
+        bool computed = false;
+        replay(p, computed);
+        EXPECT_TRUE(computed) << p;
+    }
+}
+
+TEST_F(FuzzReplay, RegressionInputsFailOnlyWithAReason) {
+    for (const fs::path& p : filesIn(fs::path(KORVEL_FUZZ_DIR) / "regressions")) {
+        bool computed = false;
+        replay(p, computed);
+    }
+}
+
+}  // namespace
+}  // namespace korvel
