@@ -5,22 +5,61 @@
 #include <QPrinter>
 #include <QPrinterInfo>
 #include <QStringList>
+#include <algorithm>
+#include <cmath>
 #include <memory>
 #include <utility>
 
 namespace korvel {
 
+QStringList printLines(const QString& text) {
+    QString normalized = text;
+    normalized.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    return normalized.split(QLatin1Char('\n'));
+}
+
+namespace {
+
+// Trailing blanks of a report cell print nothing and need no room.
+double widestLine(const QFontMetricsF& metrics, const QStringList& lines) {
+    double widest = 0;
+    for (const QString& line : lines) {
+        qsizetype end = line.size();
+        while (end > 0 && line.at(end - 1).isSpace()) --end;
+        widest = std::max(widest, metrics.horizontalAdvance(line.left(end)));
+    }
+    return widest;
+}
+
+}  // namespace
+
+// A report is wider than a portrait page at the pane's size; cutting off
+// its right-hand columns would lose results, so the whole face is scaled
+// down until the widest line fits. Scaling the one face keeps every
+// column where it was relative to the others.
+QFont fittingFont(const QFont& font, const QStringList& lines, QPaintDevice* device, double width) {
+    QFont fitted(font, device);
+    double widest = widestLine(QFontMetricsF(fitted, device), lines);
+    if (widest <= width || widest <= 0) return fitted;
+    // Whole and half points keep a Chinese character at exactly two
+    // columns; other sizes may round its advance apart from two digits.
+    for (double size = std::floor(2 * fitted.pointSizeF() * width / widest) / 2; size >= 1;
+         size -= 0.5) {
+        fitted.setPointSizeF(size);
+        if (widestLine(QFontMetricsF(fitted, device), lines) <= width) break;
+    }
+    return fitted;
+}
+
 bool renderText(QPrinter& printer, const QString& text, const QFont& font) {
     QPainter painter;
     if (!painter.begin(&printer)) return false;
-    painter.setFont(QFont(font, painter.device()));
+    const QStringList lines = printLines(text);
+    painter.setFont(fittingFont(font, lines, painter.device(), painter.viewport().width()));
     const QFontMetricsF metrics(painter.font(), painter.device());
     const double lineHeight = metrics.lineSpacing();
     const double pageHeight = painter.viewport().height();
     double y = metrics.ascent();
-    QString normalized = text;
-    normalized.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
-    const QStringList lines = normalized.split(QLatin1Char('\n'));
     for (const QString& line : lines) {
         if (y + metrics.descent() > pageHeight) {
             printer.newPage();

@@ -6,7 +6,9 @@
 
 #include <QFont>
 #include <QString>
+#include <QStringList>
 
+class QPaintDevice;
 class QPrinter;
 
 namespace korvel {
@@ -22,8 +24,14 @@ class Printer {
     virtual bool printText(const QString& text, QString& error) = 0;
 };
 
-// Lays `text` out line by line in `font`, continuing on a new page where a
-// page is full. Returns false when the printer cannot be started.
+// The lines of `text` as they are printed (CR LF, LF both end a line).
+QStringList printLines(const QString& text);
+// `font` on `device`, made smaller where needed so that the widest of
+// `lines` fits `width` device pixels.
+QFont fittingFont(const QFont& font, const QStringList& lines, QPaintDevice* device, double width);
+
+// Lays `text` out line by line in `font` (made to fit the page width), continuing on a new page
+// where a page is full. Returns false when the printer cannot be started.
 bool renderText(QPrinter& printer, const QString& text, const QFont& font);
 
 class QtPrinter : public Printer {
