@@ -200,7 +200,12 @@ TEST_P(LoadTest, FileShowsInBothPanesAndIsComputedByInputDone) {
 INSTANTIATE_TEST_SUITE_P(
     FileMenu, LoadTest,
     ::testing::Values(EncodingCase{"gbk_crlf", gbkCrLf},
-                      EncodingCase{"utf8_lf", [](const QString& t) { return t.toUtf8(); }}),
+                      EncodingCase{"utf8_lf", [](const QString& t) { return t.toUtf8(); }},
+                      EncodingCase{"utf8_bom_crlf",
+                                   [](const QString& t) {
+                                       return QByteArray("\xEF\xBB\xBF") +
+                                              QByteArray::fromStdString(toCrLf(t.toStdString()));
+                                   }}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(FileCommandTest, FileThatCannotBeReadChangesNothingAndSaysWhy) {
