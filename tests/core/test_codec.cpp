@@ -85,7 +85,7 @@ TEST(Codec, EveryCharacterRoundTrips) {
         if (c < 0xD800 || c > 0xDFFF) all += utf8(c);
     }
     const std::string back = decodeText(encodeGbk(all));
-    std::size_t i = 0, j = 0, lost = 0;
+    std::size_t j = 0, lost = 0;
     for (char32_t c = 1; c < 0x110000; ++c) {
         if (c >= 0xD800 && c <= 0xDFFF) continue;
         const std::string expected = utf8(c);
@@ -98,7 +98,6 @@ TEST(Codec, EveryCharacterRoundTrips) {
             j += 3;
             ++lost;
         }
-        i += expected.size();
     }
     EXPECT_EQ(j, back.size());
     EXPECT_LT(lost, 64U);

@@ -64,7 +64,9 @@ void replay(const fs::path& p, bool& computed) {
 
 class FuzzReplay : public ScratchEnvTest {};
 
-TEST_F(FuzzReplay, SeedCorpusReadsAndComputes) {
+// The seeds must compute; an input kept in regressions/ must
+// pass the same checks as in the fuzz target, whether it computes or not.
+TEST_F(FuzzReplay, SeedsComputeAndRegressionInputsFailOnlyWithAReason) {
     const auto seeds = filesIn(fs::path(KORVEL_FUZZ_DIR) / "corpus");
     ASSERT_FALSE(seeds.empty());
     for (const fs::path& p : seeds) {
@@ -72,9 +74,6 @@ TEST_F(FuzzReplay, SeedCorpusReadsAndComputes) {
         replay(p, computed);
         EXPECT_TRUE(computed) << p;
     }
-}
-
-TEST_F(FuzzReplay, RegressionInputsFailOnlyWithAReason) {
     for (const fs::path& p : filesIn(fs::path(KORVEL_FUZZ_DIR) / "regressions")) {
         bool computed = false;
         replay(p, computed);
