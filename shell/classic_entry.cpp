@@ -56,13 +56,17 @@ QString buildFormatText() {
     return lines.join(QLatin1Char('\n'));
 }
 
-void Frmain::classicsetup() {
-    resetAll(frame);
+void Frmain::twoPaneFrame() {
     Twips::setWidth(Tsend1, kTwoPaneWidth);
     Comsee->setToolTip(QStringLiteral("双屏"));
     L11->setVisible(true);
     Twips::setLeft(L1, 1400);
     Twips::setLeft(Comsee, 3400);
+}
+
+void Frmain::classicsetup() {
+    resetAll(frame);
+    twoPaneFrame();
     L11->setText(kGuideCaption);
     Tsend1->setPlainText(QString());
     Tsend2->setPlainText(QString());
@@ -74,11 +78,7 @@ void Frmain::classicsetup() {
 // The arrangement is read from the width of Tsend1, never stored apart.
 void Frmain::Comsee_Click() {
     if (Twips::width(Tsend1) > kTwoPaneWidth) {
-        Twips::setWidth(Tsend1, kTwoPaneWidth);
-        Comsee->setToolTip(QStringLiteral("双屏"));
-        L11->setVisible(true);
-        Twips::setLeft(L1, 1400);
-        Twips::setLeft(Comsee, 3400);
+        twoPaneFrame();
         Tsend2->setVisible(true);
         if (L11->text() == kGuideCaption) Tsend2->setPlainText(formatText);
     } else {

@@ -21,7 +21,6 @@
 #include "shell/frmabout.h"
 #include "shell/frmain.h"
 #include "shell/printer.h"
-#include "shell/twips.h"
 
 namespace korvel {
 
@@ -30,8 +29,6 @@ namespace {
 const QString kDataFilter = QStringLiteral("数据文件 (*.dat)|*.dat");
 const QString kReportFilter = QStringLiteral("结果文件 (*.out)|*.out");
 const QString kFileTitle = QStringLiteral("KORVEL：");
-// Width of Tsend1 in the two-pane arrangement, in twips.
-constexpr int kTwoPaneWidth = 4455;
 
 // The file name as the system spells it; no shell, no rewriting.
 std::string systemName(const QString& fileName) {
@@ -73,11 +70,7 @@ void Frmain::mnudata_Click() {
     Tsend1->setPlainText(Tsend->toPlainText());
     Tsend2->setPlainText(Tsend->toPlainText());
     L1->setText(QStringLiteral("数据修改区"));
-    Twips::setWidth(Tsend1, kTwoPaneWidth);
-    Comsee->setToolTip(QStringLiteral("双屏"));
-    L11->setVisible(true);
-    Twips::setLeft(L1, 1400);
-    Twips::setLeft(Comsee, 3400);
+    twoPaneFrame();
     Tsend2->setVisible(true);
     L11->setText(QStringLiteral("原文件区"));
 }

@@ -52,6 +52,10 @@ class Frmain : public QMainWindow,
     void Comsee_Click();
     void Tsend1_Change();
     void Comend_Click();
+    // The first steps of the two-pane arrangement, shared by classicsetup,
+    // Comsee_Click and the file load: Tsend1 at 4455 twips, tooltip "双屏",
+    // L11 visible, L1 and Comsee moved to their two-pane places.
+    void twoPaneFrame();
 
     // The computation command (computation.cpp).
     void Commdf_Click();
