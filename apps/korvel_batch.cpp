@@ -114,20 +114,10 @@ bool writeAll(int fd, std::string_view bytes) {
     return true;
 }
 
-// Writes the report to stdout with LF line ends: each chunk with its CRs
-// before LF dropped, in large writes.
+// Writes the report to stdout with LF line ends, one large write per chunk.
 bool printReport(const korvel::Report& report) {
-    std::string lf;
     for (const std::string& chunk : report.chunks()) {
-        lf.clear();
-        std::string_view rest = chunk;
-        for (std::size_t cr; (cr = rest.find("\r\n")) != std::string_view::npos;) {
-            lf.append(rest.data(), cr);
-            lf.push_back('\n');
-            rest.remove_prefix(cr + 2);
-        }
-        lf.append(rest);
-        if (!writeAll(STDOUT_FILENO, lf)) return false;
+        if (!writeAll(STDOUT_FILENO, korvel::toLf(chunk))) return false;
     }
     return true;
 }

@@ -243,15 +243,15 @@ std::string toCrLf(std::string_view text) {
 std::string toLf(std::string_view text) {
     std::string out;
     out.reserve(text.size());
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        const char c = text[i];
-        if (c == '\r') {
-            if (i + 1 < text.size() && text[i + 1] == '\n') ++i;
-            out += '\n';
-        } else {
-            out += c;
-        }
+    // Whole runs up to each CR at once: a report of tens of megabytes is
+    // converted at copying speed.
+    for (std::size_t cr; (cr = text.find('\r')) != std::string_view::npos;) {
+        out.append(text.data(), cr);
+        out += '\n';
+        text.remove_prefix(cr + 1);
+        if (!text.empty() && text.front() == '\n') text.remove_prefix(1);
     }
+    out.append(text);
     return out;
 }
 
