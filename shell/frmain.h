@@ -14,6 +14,8 @@
 #include "model/frame.h"
 #include "shell/frmain_controls.h"
 
+class QTreeWidgetItem;
+
 namespace korvel {
 
 class Dialogs;
@@ -65,8 +67,38 @@ class Frmain : public QMainWindow,
     void baselayout();
     void mlayout();
 
-    // Guided input set-up (guided/guidesetup.cpp).
+    // Guided input (guided/): the set-up, the step sequence of "确定", the
+    // row entry of "下一个", the load counts and the picture pickers.
     void guidesetup();
+    void Cominput_Click(int index);
+    void Comyes2_Click();
+    void Comyes1_Click();
+    void ICombo1_Click();
+    void ICombo2_Click();
+    // Why the fields of list `list`'s panel cannot be stored as a row (an
+    // end node outside 16 bits, a number too large for the model); empty
+    // when they can. The row entry and the correction both refuse such a row.
+    QString storeRefusal(int list) const;
+
+    // The seven data lists (review/): store procedures that write a list
+    // row and the model together, showing lists, the step markers, and the
+    // review with paging and correction.
+    void add1();
+    void add2();
+    void addz1(int k);
+    void addz2(int k);
+    void addz3(int k);
+    void addz4(int k);
+    void addz5(int k);
+    void seelist(int n);
+    void headlay(int n);
+    // Adds the columns of list n (captions and widths) in report view.
+    void createColumns(int n);
+    void check();
+    void lvListView_ItemClick(int index, QTreeWidgetItem* item);
+    void datatopic();
+    void modify();
+    void Comcleck_Click(int index);
 
     // Menu commands of the shell (shell_menus.cpp).
     void mnucomput_Click();
