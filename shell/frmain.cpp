@@ -2,12 +2,14 @@
 
 #include <QAction>
 #include <QCloseEvent>
+#include <QComboBox>
 #include <QCoreApplication>
 #include <QLayout>
 #include <QLineEdit>
 #include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QTreeWidget>
 
 #include "guided/frmplan_build.h"
 #include "shell/dialogs.h"
@@ -80,6 +82,22 @@ void Frmain::connectHandlers() {
     connect(Comsee, &QPushButton::clicked, this, &Frmain::Comsee_Click);
     connect(Comend, &QPushButton::clicked, this, &Frmain::Comend_Click);
     connect(Commdf, &QPushButton::clicked, this, &Frmain::Commdf_Click);
+    for (int i = 0; i < 2; ++i) {
+        connect(Cominput[i], &QPushButton::clicked, this, [this, i] { Cominput_Click(i); });
+    }
+    connect(Comyes2, &QPushButton::clicked, this, &Frmain::Comyes2_Click);
+    connect(Comyes1, &QPushButton::clicked, this, &Frmain::Comyes1_Click);
+    // A pick from the list, by mouse or keyboard; setting the index from
+    // the program picks nothing.
+    connect(ICombo1, &QComboBox::activated, this, &Frmain::ICombo1_Click);
+    connect(ICombo2, &QComboBox::activated, this, &Frmain::ICombo2_Click);
+    for (int i = 0; i < 7; ++i) {
+        connect(lvListView[i], &QTreeWidget::itemClicked, this,
+                [this, i](QTreeWidgetItem* item) { lvListView_ItemClick(i, item); });
+    }
+    for (int i = 0; i < 3; ++i) {
+        connect(Comcleck[i], &QPushButton::clicked, this, [this, i] { Comcleck_Click(i); });
+    }
     connect(mnucomput, &QAction::triggered, this, &Frmain::mnucomput_Click);
     connect(mnucalc, &QAction::triggered, this, &Frmain::mnucalc_Click);
     connect(mnuabout, &QAction::triggered, this, &Frmain::mnuabout_Click);
