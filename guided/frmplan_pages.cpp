@@ -30,10 +30,11 @@ constexpr int kPictureComboHeight = 600;
 
 int rowTop(int row) { return kFirstRow + row * kRowPitch; }
 
-void label(QWidget* page, const QString& text, int top, int left = kLabelLeft,
-           int width = kLabelWidth) {
+QLabel* label(QWidget* page, const QString& text, int top, int left = kLabelLeft,
+              int width = kLabelWidth) {
     auto* l = new QLabel(text, page);
     Twips::setGeometry(l, left, top, width, kRowHeight);
+    return l;
 }
 
 QLineEdit* field(QWidget* page, const QString& name, const QString& text, int top,
@@ -147,8 +148,9 @@ void nodalLoadPage(FrmplanControls& c) {
     c.Comyes2 = new QPushButton(QStringLiteral("确定"), p);
     c.Comyes2->setObjectName(QStringLiteral("Comyes2"));
     Twips::setGeometry(c.Comyes2, kFieldLeft + 720, rowTop(0) - 15, 690, 360);
-    label(p, QStringLiteral("受载结点号："), rowTop(1));
+    QLabel* nodeLabel = label(p, QStringLiteral("受载结点号："), rowTop(1));
     c.C6 = numberCombo(p, QStringLiteral("C6"), QStringLiteral("1"), rowTop(1));
+    nodeLabel->setBuddy(c.C6);
     // PX, PY and M each under its cell of the sign sketch (cells centred at
     // 900, 2400 and 3900 twips).
     const QString texts[3] = {QStringLiteral("0"), QStringLiteral("-20"), QStringLiteral("0")};
@@ -164,16 +166,20 @@ void memberLoadPage(FrmplanControls& c) {
     c.Comyes1 = new QPushButton(QStringLiteral("确定"), p);
     c.Comyes1->setObjectName(QStringLiteral("Comyes1"));
     Twips::setGeometry(c.Comyes1, kFieldLeft + 720, rowTop(0) - 15, 690, 360);
-    label(p, QStringLiteral("受载单元号："), rowTop(1));
+    QLabel* elemLabel = label(p, QStringLiteral("受载单元号："), rowTop(1));
     c.C7 = numberCombo(p, QStringLiteral("C7"), QStringLiteral("1"), rowTop(1));
-    label(p, QStringLiteral("受载类型"), rowTop(2) + 105);
+    elemLabel->setBuddy(c.C7);
+    QLabel* typeLabel = label(p, QStringLiteral("受载类型"), rowTop(2) + 105);
     c.ICombo2 =
         pictureCombo(p, QStringLiteral("ICombo2"), rowTop(2), QSize(64, 24), QSize(128, 48));
+    typeLabel->setBuddy(c.ICombo2);
     const int valueRow = rowTop(2) + kPictureComboHeight + 120;
-    label(p, QStringLiteral("荷载大小："), valueRow);
+    QLabel* valueLabel = label(p, QStringLiteral("荷载大小："), valueRow);
     c.T7[1] = field(p, arrayName("T7", 1), QStringLiteral("-40"), valueRow);
-    label(p, QStringLiteral("荷载至始端距离"), valueRow + kRowPitch);
+    valueLabel->setBuddy(c.T7[1]);
+    QLabel* distLabel = label(p, QStringLiteral("荷载至始端距离"), valueRow + kRowPitch);
     c.T7[2] = field(p, arrayName("T7", 2), QStringLiteral("2"), valueRow + kRowPitch);
+    distLabel->setBuddy(c.T7[2]);
 }
 
 }  // namespace

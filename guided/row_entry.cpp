@@ -1,0 +1,232 @@
+// Row entry with "下一个" for the five tables, the load counts with the
+// panels' own "确定", and the support and load type pickers.
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <functional>
+#include <vector>
+
+#include "guided/field_checks.h"
+#include "guided/frmplan_build.h"
+#include "guided/guided_panels.h"
+#include "model/lenient_number.h"
+#include "shell/frmain.h"
+
+namespace korvel {
+
+namespace {
+
+// One table of "下一个": its list, how far its rows are, and how a row is stored.
+struct RowTable {
+    int list;
+    QString caption;  // the caption of F1 for row %1
+    bool filled;      // every required field has text (and a type is picked)
+    int entered;      // rows stored so far
+    double count;     // rows the table has
+    QWidget* firstField;
+    std::function<void(int)> setEntered;
+    std::function<void(int)> store;
+};
+
+bool allHaveText(std::initializer_list<const QString> texts) {
+    for (const QString& t : texts) {
+        if (t.isEmpty()) return false;
+    }
+    return true;
+}
+
+RowTable structureTable(Frmain& w, int table) {
+    Frame& f = w.frame;
+    auto counter = [&f, table](int k) { f.entryCounters[static_cast<std::size_t>(table)] = k; };
+    const int entered = static_cast<int>(f.entryCounters[static_cast<std::size_t>(table)]);
+    if (table == 1) {
+        return {2,
+                QStringLiteral("杆件单元(%1)数据输入："),
+                allHaveText({w.T3[0]->text(), w.T3[1]->text(), w.C3[0]->currentText(),
+                             w.C3[1]->currentText()}),
+                entered,
+                f.elementCount,
+                w.C3[0],
+                counter,
+                [&w](int k) { w.addz1(k); }};
+    }
+    if (table == 2) {
+        return {3,
+                QStringLiteral("结点(%1)坐标输入："),
+                allHaveText({w.T4[0]->text(), w.T4[1]->text()}),
+                entered,
+                f.nodeCount,
+                w.T4[0],
+                counter,
+                [&w](int k) { w.addz2(k); }};
+    }
+    if (table == 3) {
+        return {4,
+                QStringLiteral("支座条件(%1)："),
+                allHaveText({w.T5->text(), w.C5->currentText()}) && f.supportTypeChoice != 0,
+                entered,
+                f.constraintCount,
+                w.C5,
+                counter,
+                [&w](int k) { w.addz3(k); }};
+    }
+    return {5,
+            QStringLiteral("第(%1)个结点荷载输入："),
+            allHaveText({w.T6[1]->text(), w.T6[2]->text(), w.T6[3]->text(), w.C6->currentText()}),
+            entered,
+            f.nodalLoadCount,
+            w.C6,
+            counter,
+            [&w](int k) { w.addz4(k); }};
+}
+
+RowTable memberLoadTable(Frmain& w) {
+    Frame& f = w.frame;
+    return {6,
+            QStringLiteral("第(%1)个单元荷载输入："),
+            allHaveText({w.T7[1]->text(), w.T7[2]->text(), w.C7->currentText()}) &&
+                f.loadTypeChoice != 0,
+            f.memberLoadEntryCount,
+            f.memberLoadCount,
+            w.C7,
+            [&f](int k) { f.memberLoadEntryCount = static_cast<std::int16_t>(k); },
+            [&w](int k) { w.addz5(k); }};
+}
+
+void enterRow(Frmain& w, const RowTable& t) {
+    w.frame.dataValid = t.filled;
+    if (!t.filled) {
+        unknownParameter(w);
+        return;
+    }
+    if (const QString reason = w.storeRefusal(t.list); !reason.isEmpty()) {
+        refuse(w, reason);
+        return;
+    }
+    if (t.entered == 0) {
+        w.seelist(t.list);
+        w.createColumns(t.list);
+    }
+    if (t.entered >= t.count) return;
+    const int k = t.entered + 1;
+    t.setEntered(k);
+    t.store(k);
+    if (k < t.count) {
+        w.F1->setTitle(t.caption.arg(k + 1));
+        t.firstField->setFocus();
+    } else {
+        w.Cominput[1]->setVisible(false);
+        w.Cominput[0]->setVisible(true);
+    }
+}
+
+// One load panel: its count field and button, the count, its rows.
+struct LoadPanel {
+    QLineEdit* countField;
+    QPushButton* button;
+    QString countName;
+    double& count;
+    std::vector<QWidget*> rowFields;
+    QString firstCaption;
+    const char* key;
+    std::function<void(long)> allocate;
+};
+
+// The count of a load panel: 0 lets the panel be left at once, more opens
+// the rows. A count that is not a whole number from 0 to 32767 is refused.
+void confirmCount(Frmain& w, const LoadPanel& p) {
+    w.frame.dataValid = !p.countField->text().isEmpty();
+    if (!allocationConfirmed(w)) return;
+    if (!w.frame.dataValid) {
+        unknownParameter(w);
+        return;
+    }
+    const QString text = p.countField->text();
+    if (const QString reason = countRefusal(p.countName, text, 0, kMaxRows); !reason.isEmpty()) {
+        refuse(w, reason);
+        return;
+    }
+    const double n = lenientNumber(text.toStdString());
+    if (n == 0) {
+        w.Cominput[0]->setVisible(true);
+        return;
+    }
+    p.count = n;
+    showRowFields(p.rowFields, true);
+    w.F1->setTitle(p.firstCaption);
+    p.allocate(static_cast<long>(n));
+    w.frame.activeListKey = p.key;
+    p.button->setVisible(false);
+    lockField(p.countField);
+    // The rows must all be entered before the panel is left: a "确定" still
+    // shown from a count of 0 confirmed before goes away.
+    w.Cominput[0]->setVisible(false);
+    w.Cominput[1]->setVisible(true);
+}
+
+}  // namespace
+
+void showRowFields(const std::vector<QWidget*>& fields, bool shown) {
+    for (QWidget* field : fields) {
+        field->setVisible(shown);
+        for (QLabel* label : field->parentWidget()->findChildren<QLabel*>()) {
+            if (label->buddy() == field) label->setVisible(shown);
+        }
+    }
+}
+
+void enterRow(Frmain& w) {
+    const std::string& key = w.frame.activeListKey;
+    if (key == "z1")
+        enterRow(w, structureTable(w, 1));
+    else if (key == "z2")
+        enterRow(w, structureTable(w, 2));
+    else if (key == "z3")
+        enterRow(w, structureTable(w, 3));
+    else if (key == "z4")
+        enterRow(w, structureTable(w, 4));
+    else if (key == "z5")
+        enterRow(w, memberLoadTable(w));
+}
+
+void Frmain::Comyes2_Click() {
+    Frame& f = frame;
+    confirmCount(*this, {T6[0],
+                         Comyes2,
+                         QStringLiteral("结点载荷数"),
+                         f.nodalLoadCount,
+                         {C6, T6[1], T6[2], T6[3]},
+                         QStringLiteral("第(1)个结点荷载输入："),
+                         "z4",
+                         [&f](long n) {
+                             f.nodalLoadNode.allocate(n);
+                             f.nodalLoadPX.allocate(n);
+                             f.nodalLoadPY.allocate(n);
+                             f.nodalLoadPM.allocate(n);
+                         }});
+}
+
+void Frmain::Comyes1_Click() {
+    Frame& f = frame;
+    confirmCount(*this, {T7[0],
+                         Comyes1,
+                         QStringLiteral("非结点载荷数"),
+                         f.memberLoadCount,
+                         {C7, ICombo2, T7[1], T7[2]},
+                         QStringLiteral("第(1)个单元荷载输入："),
+                         "z5",
+                         [&f](long n) {
+                             f.memberLoadElem.allocate(n);
+                             f.memberLoadType.allocate(n);
+                             f.memberLoadValue.allocate(n);
+                             f.memberLoadDist.allocate(n);
+                         }});
+}
+
+void Frmain::ICombo1_Click() { frame.supportTypeChoice = ICombo1->currentIndex() + 1; }
+
+void Frmain::ICombo2_Click() { frame.loadTypeChoice = ICombo2->currentIndex() + 1; }
+
+}  // namespace korvel
