@@ -26,7 +26,7 @@ constexpr int kFieldWidth = 1410;
 constexpr int kRowHeight = 330;
 constexpr int kFirstRow = 660;
 constexpr int kRowPitch = 450;
-constexpr int kPictureComboHeight = 600;
+constexpr int kPictureComboHeight = 810;
 
 int rowTop(int row) { return kFirstRow + row * kRowPitch; }
 
@@ -57,14 +57,16 @@ QComboBox* numberCombo(QWidget* page, const QString& name, const QString& text, 
 }
 
 // The closed combo shows the picked picture small; its list shows the
-// pictures at their own size to choose from.
-QComboBox* pictureCombo(QWidget* page, const QString& name, int top, QSize shown, QSize listed) {
+// pictures at the same size to choose from; the pictures' own size keeps
+// their marks ("VS1", "水平集中力") legible.
+QComboBox* pictureCombo(QWidget* page, const QString& name, int left, int top, int width,
+                        QSize picture) {
     auto* c = new QComboBox(page);
     c->setObjectName(name);
-    c->setIconSize(shown);
-    c->view()->setIconSize(listed);
-    c->view()->setMinimumWidth(listed.width() + 24);
-    Twips::setGeometry(c, kFieldLeft, top, kFieldWidth, kPictureComboHeight);
+    c->setIconSize(picture);
+    c->view()->setIconSize(picture);
+    c->view()->setMinimumWidth(picture.width() + 24);
+    Twips::setGeometry(c, left, top, width, kPictureComboHeight);
     return c;
 }
 
@@ -129,7 +131,8 @@ void supportPage(FrmplanControls& c) {
     label(p, QStringLiteral("结点号："), rowTop(0));
     c.C5 = numberCombo(p, QStringLiteral("C5"), QStringLiteral("1"), rowTop(0));
     label(p, QStringLiteral("支承条件"), rowTop(1) + 105);
-    c.ICombo1 = pictureCombo(p, QStringLiteral("ICombo1"), rowTop(1), QSize(44, 33), QSize(64, 48));
+    c.ICombo1 =
+        pictureCombo(p, QStringLiteral("ICombo1"), kFieldLeft, rowTop(1), kFieldWidth, {64, 48});
     const int dispRow = rowTop(1) + kPictureComboHeight + 120;
     label(p, QStringLiteral("支座位移量"), dispRow);
     c.T5 = field(p, QStringLiteral("T5"), QStringLiteral("0"), dispRow, kFieldLeft, 900);
@@ -169,11 +172,14 @@ void memberLoadPage(FrmplanControls& c) {
     QLabel* elemLabel = label(p, QStringLiteral("受载单元号："), rowTop(1));
     c.C7 = numberCombo(p, QStringLiteral("C7"), QStringLiteral("1"), rowTop(1));
     elemLabel->setBuddy(c.C7);
-    QLabel* typeLabel = label(p, QStringLiteral("受载类型"), rowTop(2) + 105);
-    c.ICombo2 =
-        pictureCombo(p, QStringLiteral("ICombo2"), rowTop(2), QSize(64, 24), QSize(128, 48));
+    // The load pictures carry their names, so the picker spans the label
+    // and field columns under its own label.
+    QLabel* typeLabel = label(p, QStringLiteral("受载类型"), rowTop(2));
+    const int pickerRow = rowTop(2) + kRowHeight + 30;
+    c.ICombo2 = pictureCombo(p, QStringLiteral("ICombo2"), kLabelLeft, pickerRow,
+                             kFieldLeft + kFieldWidth - kLabelLeft, {128, 48});
     typeLabel->setBuddy(c.ICombo2);
-    const int valueRow = rowTop(2) + kPictureComboHeight + 120;
+    const int valueRow = pickerRow + kPictureComboHeight + 120;
     QLabel* valueLabel = label(p, QStringLiteral("荷载大小："), valueRow);
     c.T7[1] = field(p, arrayName("T7", 1), QStringLiteral("-40"), valueRow);
     valueLabel->setBuddy(c.T7[1]);

@@ -38,6 +38,8 @@ QIcon svgIcon(const QString& path) {
         if (pixmap.isNull()) return {};
         icon.addPixmap(pixmap);
     }
+    // The picture's own size and twice it, for pickers that show it whole.
+    for (const QSize size : {natural, natural * 2}) icon.addPixmap(svgPixmap(path, size));
     return icon;
 }
 

@@ -3,6 +3,7 @@
 #include <QComboBox>
 #include <QEventLoop>
 #include <QGuiApplication>
+#include <QLineEdit>
 #include <QPixmap>
 #include <QPlainTextEdit>
 #include <QScreen>
@@ -10,6 +11,7 @@
 #include <QTextBlock>
 #include <QTextDocument>
 #include <QTimer>
+#include <QTreeWidget>
 #include <algorithm>
 #include <cstdio>
 
@@ -71,6 +73,61 @@ void computeExample(Frmain& w) {
     }
 }
 
+void setCombo(QComboBox* box, const char* text) { box->setEditText(QString::fromLatin1(text)); }
+
+// Picks the picture at `index` (from 0) as a user's click would.
+void pickPicture(QComboBox* box, int index) {
+    box->setCurrentIndex(index);
+    Q_EMIT box->activated(index);
+}
+
+// Walks the guided road with the first texts and saves each panel with its
+// list, then the review and a row loaded for correction.
+bool saveGuidedRoad(Frmain& w, const QString& dir) {
+    auto shot = [&](const char* name) {
+        return save(w, dir + QStringLiteral("/%1.png").arg(QLatin1String(name)));
+    };
+    bool ok = shot("guided_p0");
+    w.Cominput_Click(0);
+    ok = shot("guided_p1") && ok;
+    w.Cominput_Click(0);
+    w.Cominput_Click(1);
+    ok = shot("guided_p2") && ok;
+    setCombo(w.C3[0], "2");
+    setCombo(w.C3[1], "3");
+    w.Cominput_Click(1);
+    w.Cominput_Click(0);
+    const char* coordinates[3][2] = {{"0", "0"}, {"0", "4"}, {"6", "4"}};
+    for (const auto& xy : coordinates) {
+        w.T4[0]->setText(QString::fromLatin1(xy[0]));
+        w.T4[1]->setText(QString::fromLatin1(xy[1]));
+        w.Cominput_Click(1);
+    }
+    ok = shot("guided_p3") && ok;
+    w.Cominput_Click(0);
+    for (int type = 0; type < 3; ++type) {
+        pickPicture(w.ICombo1, type);
+        w.Cominput_Click(1);
+    }
+    ok = shot("guided_p4") && ok;
+    w.Cominput_Click(0);
+    w.T6[0]->setText(QStringLiteral("1"));
+    w.Comyes2_Click();
+    setCombo(w.C6, "3");
+    ok = shot("guided_p5") && ok;
+    w.Cominput_Click(1);
+    w.Cominput_Click(0);
+    w.T7[0]->setText(QStringLiteral("1"));
+    w.Comyes1_Click();
+    pickPicture(w.ICombo2, 0);
+    ok = shot("guided_p6") && ok;
+    w.Cominput_Click(1);
+    w.Cominput_Click(0);
+    ok = shot("review") && ok;
+    w.lvListView_ItemClick(6, w.lvListView[6]->topLevelItem(0));
+    ok = shot("review_row") && ok;
+    return ok;
+}
 }  // namespace
 
 int saveResultsScreenshot(const QString& path) {
@@ -105,16 +162,7 @@ int saveAllScreenshots(const QString& dir) {
     w.aboutBox()->hide();
     w.mnucomput_Click();
     click(&start, arrayName("Comfs", 1));
-    ok = save(w, dir + QStringLiteral("/guided.png")) && ok;
-    w.ICombo1->setCurrentIndex(0);
-    w.ICombo2->setCurrentIndex(3);
-    for (int i = 1; i < 7; ++i) {
-        w.P[i - 1]->hide();
-        w.P[i]->show();
-        ok = save(w, dir + QStringLiteral("/guided_p%1.png").arg(i)) && ok;
-    }
-    w.mlayout();
-    ok = save(w, dir + QStringLiteral("/review.png")) && ok;
+    ok = saveGuidedRoad(w, dir) && ok;
     w.mnucomput_Click();
     click(&start, arrayName("Comfs", 0));
     computeExample(w);

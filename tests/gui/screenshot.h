@@ -9,7 +9,9 @@ namespace korvel::test {
 int saveResultsScreenshot(const QString& path);
 
 // Saves pictures of every window into `dir`: start.png, classic.png,
-// guided.png, about.png and results.png. Returns the exit status.
+// classic_guide.png, about.png, guided_p0.png ... guided_p6.png (the seven
+// panels of the guided road), review.png, review_row.png and results.png.
+// Returns the exit status.
 int saveAllScreenshots(const QString& dir);
 
 }  // namespace korvel::test
