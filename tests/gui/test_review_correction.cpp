@@ -5,6 +5,7 @@
 #include <QGroupBox>
 #include <QPushButton>
 #include <optional>
+#include <ostream>
 
 #include "shell/picture.h"
 #include "shell/twips.h"
@@ -61,6 +62,7 @@ struct PagingCase {
     int button;
     int shownAfter;
     bool prevAfter, nextAfter, modifyAfter;
+    friend void PrintTo(const PagingCase& c, std::ostream* os) { *os << c.name; }
 };
 
 class ReviewPagingTest : public ReviewCorrectionTest,
@@ -120,6 +122,7 @@ struct ReloadCase {
     int list, position;
     const char* field;  // object name
     QString text;
+    friend void PrintTo(const ReloadCase& c, std::ostream* os) { *os << c.name; }
 };
 
 class ReviewReloadTest : public ReviewCorrectionTest,

@@ -4,6 +4,7 @@
 
 #include <QHeaderView>
 #include <QImage>
+#include <ostream>
 #include <vector>
 
 #include "model/errors.h"
@@ -19,6 +20,7 @@ struct ColumnCase {
     int list;
     std::vector<QString> captions;
     std::vector<int> widths;  // twips
+    friend void PrintTo(const ColumnCase& c, std::ostream* os) { *os << c.name; }
 };
 
 class ReviewColumnsTest : public ReviewTest, public ::testing::WithParamInterface<ColumnCase> {};
@@ -81,6 +83,7 @@ struct MemberCase {
     double startValue;
     int endValue;
     double areaValue, inertiaValue;
+    friend void PrintTo(const MemberCase& c, std::ostream* os) { *os << c.name; }
 };
 
 class ReviewMemberRowTest : public ReviewTest, public ::testing::WithParamInterface<MemberCase> {};
@@ -172,6 +175,7 @@ struct SupportCase {
     QString node;
     int type;
     double code;
+    friend void PrintTo(const SupportCase& c, std::ostream* os) { *os << c.name; }
 };
 
 class ReviewSupportRowTest : public ReviewTest,
