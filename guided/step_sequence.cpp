@@ -8,6 +8,7 @@
 #include <QStringList>
 
 #include "guided/field_checks.h"
+#include "guided/frmplan_build.h"
 #include "guided/guided_panels.h"
 #include "shell/frmain.h"
 #include "shell/picture.h"
@@ -149,7 +150,17 @@ void supportsDone(Frmain& w) {
     w.frame.wizardPage = 4;
 }
 
+// A load count is final once its panel is left: a count of 0 left its
+// field open and its "确定" shown, and a count confirmed later (in the
+// review, where the member-load panel stays on screen) would leave rows
+// without values.
+void closeCount(QLineEdit* field, QPushButton* button) {
+    button->setVisible(false);
+    lockField(field);
+}
+
 void nodalLoadsDone(Frmain& w) {
+    closeCount(w.T6[0], w.Comyes2);
     w.Imao[7]->setPicture(w.ImageList1->path(1));
     w.Imao[6]->setPicture(w.ImageList1->path(3));
     w.Cominput[0]->setVisible(false);
@@ -161,6 +172,7 @@ void nodalLoadsDone(Frmain& w) {
 }
 
 void memberLoadsDone(Frmain& w) {
+    closeCount(w.T7[0], w.Comyes1);
     w.Imao[7]->setPicture(w.ImageList1->path(3));
     w.frame.wizardPage = 6;
     w.check();

@@ -173,6 +173,29 @@ TEST_F(GuidedRows, NodalLoadCountZeroThenTwoNeedsBothRows) {
     EXPECT_TRUE(shown(arrayName("Cominput", 0)));
 }
 
+// A count of 0 leaves the panel's count open; once the panel is left the
+// count is final, so no rows can be opened later (the review keeps the
+// member-load panel on screen).
+TEST_F(GuidedRows, LeftLoadPanelsKeepTheirCountOfZero) {
+    walkTo(6);
+    confirmLoadCount(QStringLiteral("Comyes2"), QStringLiteral("0"));
+    confirm();
+    EXPECT_TRUE(control<QLineEdit>(w, "T6", 0).isReadOnly());
+    confirmLoadCount(QStringLiteral("Comyes1"), QStringLiteral("0"));
+    EXPECT_TRUE(shown(QStringLiteral("Comyes1")));
+    dialogs.answer(MsgAnswer::Ok);
+    confirm();
+    EXPECT_TRUE(shown(arrayName("P", 6)));
+    EXPECT_FALSE(shown(QStringLiteral("Comyes1")));
+    EXPECT_TRUE(control<QLineEdit>(w, "T7", 0).isReadOnly());
+    EXPECT_EQ(w->frame.memberLoadCount, 0);
+    // A new guided input opens both counts again.
+    korvel::test::choose(w, QStringLiteral("mnucomput"));
+    w = &ProgramTest::choose(1);
+    EXPECT_FALSE(control<QLineEdit>(w, "T7", 0).isReadOnly());
+    EXPECT_FALSE(control<QLineEdit>(w, "T6", 0).isReadOnly());
+}
+
 struct LoadCountCase {
     const char* name;
     const char* text;
