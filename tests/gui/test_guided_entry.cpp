@@ -66,6 +66,32 @@ TEST_F(GuidedRoad, FirstTextsComputeToTheReportOfTheBatchTool) {
     EXPECT_FALSE(shown(QStringLiteral("Frmplan")));
 }
 
+// A computation that fails leaves the review, so the row at fault can be
+// corrected and the frame computed again.
+TEST_F(GuidedRoad, FailedComputationIsCorrectedInTheReview) {
+    walkTo(8);
+    auto correctEndNodeOfMember2 = [this](const QString& node) {
+        Q_EMIT list(2).itemClicked(list(2).topLevelItem(1), 0);
+        EXPECT_EQ(caption(), QStringLiteral("数据修改："));
+        fill(arrayName("C3", 1), node);
+        click(w, arrayName("Comcleck", 2));
+    };
+    correctEndNodeOfMember2(QStringLiteral("1"));  // node 3 now hangs free
+    EXPECT_EQ(w->frame.elemEndNode[2], 1);
+    dialogs.answer(MsgAnswer::Yes);
+    dialogs.answer(MsgAnswer::Ok);
+    click(w, QStringLiteral("Commdf"));
+    EXPECT_EQ(lastMessage().prompt, QStringLiteral("数据有误，请你检查！"));
+    EXPECT_EQ(lastMessage().title, QStringLiteral("计算出错："));
+    EXPECT_TRUE(w->Tsend1->toPlainText().isEmpty());
+    EXPECT_TRUE(shown(QStringLiteral("Frmplan")));
+    correctEndNodeOfMember2(QStringLiteral("3"));
+    EXPECT_EQ(list(2).topLevelItem(1)->text(2), QStringLiteral("3"));
+    dialogs.answer(MsgAnswer::Yes);
+    click(w, QStringLiteral("Commdf"));
+    EXPECT_EQ(w->Tsend1->toPlainText(), batchReport(firstTextsRawData(w->T1[2]->text())));
+}
+
 TEST_F(GuidedRoad, EveryRowOfTheFirstTextsReachesTheModel) {
     walkTo(8);
     const Frame& f = w->frame;
