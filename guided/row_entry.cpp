@@ -37,7 +37,9 @@ bool allHaveText(std::initializer_list<const QString> texts) {
     return true;
 }
 
-RowTable structureTable(Frmain& w, int table) {
+// The tables whose rows are counted in entryCounters[table]: 1 members,
+// 2 nodes, 3 supports, 4 nodal loads.
+RowTable entryCounterTable(Frmain& w, int table) {
     Frame& f = w.frame;
     auto counter = [&f, table](int k) { f.entryCounters[static_cast<std::size_t>(table)] = k; };
     const int entered = static_cast<int>(f.entryCounters[static_cast<std::size_t>(table)]);
@@ -180,13 +182,13 @@ void showRowFields(const std::vector<QWidget*>& fields, bool shown) {
 void enterRow(Frmain& w) {
     const std::string& key = w.frame.activeListKey;
     if (key == "z1")
-        enterRow(w, structureTable(w, 1));
+        enterRow(w, entryCounterTable(w, 1));
     else if (key == "z2")
-        enterRow(w, structureTable(w, 2));
+        enterRow(w, entryCounterTable(w, 2));
     else if (key == "z3")
-        enterRow(w, structureTable(w, 3));
+        enterRow(w, entryCounterTable(w, 3));
     else if (key == "z4")
-        enterRow(w, structureTable(w, 4));
+        enterRow(w, entryCounterTable(w, 4));
     else if (key == "z5")
         enterRow(w, memberLoadTable(w));
 }
