@@ -1,13 +1,11 @@
 #include "rawdata/field_reader.h"
 
-#include <locale.h>
-#include <stdlib.h>
-
 #include <algorithm>
 #include <cmath>
 #include <cstring>
 
 #include "model/errors.h"
+#include "model/number_scan.h"
 
 namespace korvel {
 
@@ -15,26 +13,11 @@ namespace {
 
 bool isBlank(int c) { return c == ' ' || c == '\t'; }
 bool isLineEnd(int c) { return c == '\r' || c == '\n'; }
-bool isDigit(char c) { return c >= '0' && c <= '9'; }
-bool isExponentMark(char c) { return c == 'E' || c == 'e' || c == 'D' || c == 'd'; }
 
 std::string_view trimBlanks(std::string_view s) {
     while (!s.empty() && isBlank(s.front())) s.remove_prefix(1);
     while (!s.empty() && isBlank(s.back())) s.remove_suffix(1);
     return s;
-}
-
-// Copies a run of digits from s[i] on into out; returns how many.
-std::size_t copyDigits(std::string_view s, std::size_t& i, std::string& out) {
-    const std::size_t start = i;
-    while (i < s.size() && isDigit(s[i])) out += s[i++];
-    return i - start;
-}
-
-// The "C" locale, so that the decimal point is "." whatever the user's locale.
-locale_t cLocale() {
-    static const locale_t c = ::newlocale(LC_ALL_MASK, "C", static_cast<locale_t>(nullptr));
-    return c;
 }
 
 }  // namespace
@@ -127,26 +110,9 @@ NumberKind parseNumber(std::string_view text, double& value) {
     value = 0;
     const std::string_view s = trimBlanks(text);
     if (s.empty()) return NumberKind::Empty;
-    std::string canonical;  // the same number in the form strtod reads
-    canonical.reserve(s.size() + 1);
-    std::size_t i = 0;
-    if (s[i] == '+' || s[i] == '-') {
-        if (s[i] == '-') canonical += '-';
-        ++i;
-    }
-    std::size_t digits = copyDigits(s, i, canonical);
-    if (i < s.size() && s[i] == '.') {
-        canonical += s[i++];
-        digits += copyDigits(s, i, canonical);
-    }
-    if (digits == 0) return NumberKind::NotANumber;
-    if (i < s.size() && isExponentMark(s[i])) {
-        canonical += 'e';
-        if (++i < s.size() && (s[i] == '+' || s[i] == '-')) canonical += s[i++];
-        if (copyDigits(s, i, canonical) == 0) return NumberKind::NotANumber;
-    }
-    if (i != s.size()) return NumberKind::NotANumber;
-    const double x = ::strtod_l(canonical.c_str(), nullptr, cLocale());
+    const NumberScan scan = scanNumber(s);
+    if (scan.digits == 0 || scan.end != s.size()) return NumberKind::NotANumber;
+    const double x = canonicalValue(scan.canonical);
     if (std::isinf(x)) return NumberKind::OutOfRange;
     value = x;  // a value too small for a double reads as 0 or a subnormal
     return NumberKind::Number;
