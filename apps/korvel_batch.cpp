@@ -98,7 +98,7 @@ int parse(int argc, char** argv, Options& opt) {
 class BatchHooks : public korvel::MainHooks {
   public:
     void showRawData(const std::string& text) override { rawText = text; }
-    void reportError(const std::string& why) override { reason = why; }
+    void reportError(const std::string& why, const korvel::ErrorPlace&) override { reason = why; }
     std::string rawText;
     std::string reason;
 };

@@ -43,14 +43,16 @@ void B0(Frame& f, std::int16_t /*loadCase*/) {
 
 void IOLJB(Frame& f) {
     for (long i = 1; i <= f.nodalLoadCount; ++i) {
-        const double node = f.nodalLoadNode[i].num();
-        const long kx = nodalEntry(f, i, node, 1);
-        const long ky = nodalEntry(f, i, node, 2);
-        const long km = nodalEntry(f, i, node, 3);
-        // Assigned, not added: a later row for the same node replaces all three.
-        f.loadVector[kx] = finiteComponent(f.nodalLoadPX[i], i, "PX");
-        f.loadVector[ky] = finiteComponent(f.nodalLoadPY[i], i, "PY");
-        f.loadVector[km] = finiteComponent(f.nodalLoadPM[i], i, "PM");
+        placed(ErrorPlace::atNodalLoad(i), [&] {
+            const double node = f.nodalLoadNode[i].num();
+            const long kx = nodalEntry(f, i, node, 1);
+            const long ky = nodalEntry(f, i, node, 2);
+            const long km = nodalEntry(f, i, node, 3);
+            // Assigned, not added: a later row for the same node replaces all three.
+            f.loadVector[kx] = finiteComponent(f.nodalLoadPX[i], i, "PX");
+            f.loadVector[ky] = finiteComponent(f.nodalLoadPY[i], i, "PY");
+            f.loadVector[km] = finiteComponent(f.nodalLoadPM[i], i, "PM");
+        });
     }
 }
 

@@ -95,29 +95,31 @@ void F0(Frame& f) { f.fixedEndForces.allocate(6, roundIndex(f.elementCount, "单
 void IOLMFB(Frame& f) {
     const std::int16_t rows = toInt16(f.memberLoadCount, "非结点荷载数");
     for (int i = 1; i <= rows; ++i) {
-        const long e = loadedElement(f, i);
-        RLCS(f, e);
-        const EndForces r = rowForces(f, i);
-        const double local[6] = {r.n1, r.q1, r.m1, r.n2, r.q2, r.m2};
-        // An overflow inside the formulas may also leave inf - inf = NaN behind;
-        // report the overflow first.
-        for (double x : local) {
-            if (std::isinf(x)) checkedFinite(x, rowForcesWhat(i, e));
-        }
-        for (double x : local) {
-            if (std::isnan(x)) checkedFinite(x, rowForcesWhat(i, e));
-        }
-        // Equivalent nodal loads: the fixed-end forces reversed, in global axes.
-        const double c = f.elemCos, s = f.elemSin;
-        const double global[6] = {-c * r.n1 + s * r.q1, -s * r.n1 - c * r.q1, -r.m1,
-                                  -c * r.n2 + s * r.q2, -s * r.n2 - c * r.q2, -r.m2};
-        double bad = 0;
-        for (long k = 1; k <= 6; ++k) {
-            accumulate(f.fixedEndForces(k, e), local[k - 1], bad);
-            const long dof = roundIndex(f.locationVectors(k, e), "单元定位向量");
-            accumulate(f.loadVector[dof], global[k - 1], bad);
-        }
-        if (!std::isfinite(bad)) checkedFinite(bad, rowForcesWhat(i, e));
+        placed(ErrorPlace::atMemberLoad(i), [&] {
+            const long e = loadedElement(f, i);
+            RLCS(f, e);
+            const EndForces r = rowForces(f, i);
+            const double local[6] = {r.n1, r.q1, r.m1, r.n2, r.q2, r.m2};
+            // An overflow inside the formulas may also leave inf - inf = NaN behind;
+            // report the overflow first.
+            for (double x : local) {
+                if (std::isinf(x)) checkedFinite(x, rowForcesWhat(i, e));
+            }
+            for (double x : local) {
+                if (std::isnan(x)) checkedFinite(x, rowForcesWhat(i, e));
+            }
+            // Equivalent nodal loads: the fixed-end forces reversed, in global axes.
+            const double c = f.elemCos, s = f.elemSin;
+            const double global[6] = {-c * r.n1 + s * r.q1, -s * r.n1 - c * r.q1, -r.m1,
+                                      -c * r.n2 + s * r.q2, -s * r.n2 - c * r.q2, -r.m2};
+            double bad = 0;
+            for (long k = 1; k <= 6; ++k) {
+                accumulate(f.fixedEndForces(k, e), local[k - 1], bad);
+                const long dof = roundIndex(f.locationVectors(k, e), "单元定位向量");
+                accumulate(f.loadVector[dof], global[k - 1], bad);
+            }
+            if (!std::isfinite(bad)) checkedFinite(bad, rowForcesWhat(i, e));
+        });
     }
 }
 

@@ -78,14 +78,17 @@ void FORMA(Frame& f) {
     const long n = roundIndex(f.dofCount, "总自由度数");
     const std::int16_t elements = toInt16(f.elementCount, "单元总数");
     for (int e = 1; e <= elements; ++e) {
-        KE(f, e);
-        addElement(f, e, n);
+        placed(ErrorPlace::atElement(e), [&] {
+            KE(f, e);
+            addElement(f, e, n);
+        });
     }
 }
 
 void ASS(Frame& f) {
     for (long k = 1; k <= f.constraintCount; ++k) {
-        const long dof = constraintRowDof(f, k);
+        long dof = 0;
+        placed(ErrorPlace::atConstraint(k), [&] { dof = constraintRowDof(f, k); });
         // Degree of freedom 0 (direction digit 0 on node 1) is the spare slot.
         f.globalStiffness[f.diagAddress[dof]] = kLargeNumber;
     }

@@ -42,6 +42,7 @@ void runAnalysis(Frame& f, Report& report) {
 
 bool MAIN(Frame& f, Report& report, MainHooks& hooks) {
     std::string reason;
+    ErrorPlace place;
     try {
         runAnalysis(f, report);
         hooks.baselayout();
@@ -50,13 +51,14 @@ bool MAIN(Frame& f, Report& report, MainHooks& hooks) {
         return true;
     } catch (const KorvelError& e) {
         reason = e.what();
+        place = e.place();
     } catch (const std::bad_alloc&) {
         reason = "内存不足，模型过大";
     } catch (const std::exception& e) {
         reason = std::string("内部错误：") + e.what();
     }
     report.clear();
-    hooks.reportError(reason);
+    hooks.reportError(reason, place);
     return false;
 }
 

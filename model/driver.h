@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "model/errors.h"
 #include "model/frame.h"
 #include "report/report.h"
 
@@ -19,8 +20,9 @@ class MainHooks {
     virtual void showRawData(const std::string& text) { (void)text; }
     // Switches to the results view (caption "结果输出", Frmplan hidden, Picout shown).
     virtual void showResults() {}
-    // The error path: show "数据有误，请你检查！" with `reason` and empty the panes.
-    virtual void reportError(const std::string& reason) = 0;
+    // The error path: show "数据有误，请你检查！" with `reason` and empty the
+    // panes; `place` tells where the error arose, as far as it is known.
+    virtual void reportError(const std::string& reason, const ErrorPlace& place) = 0;
 };
 
 // The analysis proper: echo, numbering, assembly, factorization and every

@@ -1,6 +1,8 @@
 // Typed errors of the computation and of the raw data reader.
 // what() is a short Chinese reason that says where the error arose; the
 // fixed messages shown to the user live with the code that catches them.
+// place() carries the same position as data, so a window can lead the user
+// to the faulty line without reading the reason.
 #pragma once
 
 #include <stdexcept>
@@ -8,10 +10,64 @@
 
 namespace korvel {
 
+// Where an error arose. Every member is 0 when it does not apply.
+struct ErrorPlace {
+    long line = 0;        // line of the raw data text, from 1
+    long field = 0;       // field within that line, from 1
+    long node = 0;        // node number
+    long element = 0;     // element number
+    long constraint = 0;  // constraint row
+    long nodalLoad = 0;   // nodal-load row
+    long memberLoad = 0;  // member-load row
+
+    static ErrorPlace atField(long line, long field) {
+        ErrorPlace p;
+        p.line = line;
+        p.field = field;
+        return p;
+    }
+    static ErrorPlace atNode(long node) {
+        ErrorPlace p;
+        p.node = node;
+        return p;
+    }
+    static ErrorPlace atElement(long element) {
+        ErrorPlace p;
+        p.element = element;
+        return p;
+    }
+    static ErrorPlace atConstraint(long row) {
+        ErrorPlace p;
+        p.constraint = row;
+        return p;
+    }
+    static ErrorPlace atNodalLoad(long row) {
+        ErrorPlace p;
+        p.nodalLoad = row;
+        return p;
+    }
+    static ErrorPlace atMemberLoad(long row) {
+        ErrorPlace p;
+        p.memberLoad = row;
+        return p;
+    }
+    bool operator==(const ErrorPlace&) const = default;
+};
+
 // Base of every error this program raises on purpose.
 class KorvelError : public std::runtime_error {
   public:
-    explicit KorvelError(const std::string& reason) : std::runtime_error(reason) {}
+    explicit KorvelError(const std::string& reason, const ErrorPlace& place = {})
+        : std::runtime_error(reason), place_(place) {}
+    const ErrorPlace& place() const { return place_; }
+    // Gives an error raised without a place of its own the place of the
+    // step it arose in (the element or the row being worked on).
+    void placeIfUnknown(const ErrorPlace& place) {
+        if (place_ == ErrorPlace{}) place_ = place;
+    }
+
+  private:
+    ErrorPlace place_;
 };
 
 // Errors of the analysis (caught by MAIN's trap: "数据有误，请你检查！").
@@ -44,5 +100,16 @@ class FileError : public ComputationError {  // the scratch file or an output fi
 class FormatError : public KorvelError {
     using KorvelError::KorvelError;
 };
+
+// Runs `step`; an error it raises without a place is placed at `place`.
+template <class Step>
+void placed(const ErrorPlace& place, Step&& step) {
+    try {
+        step();
+    } catch (KorvelError& e) {
+        e.placeIfUnknown(place);
+        throw;
+    }
+}
 
 }  // namespace korvel

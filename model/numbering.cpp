@@ -57,8 +57,12 @@ void lowerColumnTops(Frame& f, long e, long n) {
 void LCVCT(Frame& f) {
     f.locationVectors.allocate(6, roundIndex(f.elementCount, "单元总数"));
     for (long e = 1; e <= f.elementCount; ++e) {
-        const double s3 = 3.0 * f.elemStartNode[e].num();
-        const std::int16_t t3 = endNodeTriple(f, e);
+        double s3 = 0;
+        std::int16_t t3 = 0;
+        placed(ErrorPlace::atElement(e), [&] {
+            s3 = 3.0 * f.elemStartNode[e].num();
+            t3 = endNodeTriple(f, e);
+        });
         f.locationVectors(1, e) = s3 - 2;
         f.locationVectors(2, e) = s3 - 1;
         f.locationVectors(3, e) = s3;
@@ -78,7 +82,9 @@ void LCDIA(Frame& f) {
         throw IndexError("结点总数为 " + reasonNumber(f.nodeCount) + "：没有可计算的自由度");
     }
     for (long c = 1; c <= n; ++c) f.columnTop[c] = static_cast<double>(c);
-    for (long e = 1; e <= f.elementCount; ++e) lowerColumnTops(f, e, n);
+    for (long e = 1; e <= f.elementCount; ++e) {
+        placed(ErrorPlace::atElement(e), [&] { lowerColumnTops(f, e, n); });
+    }
 
     f.maxColumnHeight = 0;
     for (long c = 1; c <= n; ++c) {

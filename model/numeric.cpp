@@ -49,9 +49,11 @@ double checkedFinite(double x, std::string_view what) {
     return x;
 }
 
+long dofNode(long dof) { return (dof + 2) / 3; }
+
 std::string dofName(long dof) {
     static const char* const kDirection[] = {"转角", " X 方向", " Y 方向"};
-    const long node = (dof + 2) / 3;
+    const long node = dofNode(dof);
     const long digit = ((dof % 3) + 3) % 3;  // 1 X, 2 Y, 0 rotation
     return "结点 " + std::to_string(node) + " 的" + kDirection[digit];
 }
@@ -67,6 +69,8 @@ void throwSubscript2(const char* label, long row, long col, long rows, long cols
                      std::to_string(cols) + ")");
 }
 
-void Value::throwNotANumber() const { throw NotANumberError(where + "的“" + text + "”不是数字"); }
+void Value::throwNotANumber() const {
+    throw NotANumberError(where + "的“" + text + "”不是数字", ErrorPlace::atField(line, field));
+}
 
 }  // namespace korvel

@@ -31,5 +31,7 @@ double checkedFinite(double x, std::string_view what);
 
 // Node and direction of a degree of freedom, as a reason fragment: "结点 5 的 Y 方向".
 std::string dofName(long dof);
+// The node that owns degree of freedom `dof` (3n-2, 3n-1 and 3n belong to n).
+long dofNode(long dof);
 
 }  // namespace korvel

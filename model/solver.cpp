@@ -52,8 +52,9 @@ Skyline checkedSkyline(const Frame& f) {
 }
 
 [[noreturn]] void throwZeroPivot(long dof) {
-    throw DivisionByZeroError(dofName(dof) +
-                              "刚度为零：没有单元连接也没有约束（或所连单元的 E、A 或 I 为零）");
+    throw DivisionByZeroError(
+        dofName(dof) + "刚度为零：没有单元连接也没有约束（或所连单元的 E、A 或 I 为零）",
+        ErrorPlace::atNode(dofNode(dof)));
 }
 
 // A pivot that lost nearly all of its column's original diagonal to the
@@ -62,7 +63,8 @@ Skyline checkedSkyline(const Frame& f) {
 // of the order of the rounding noise's reciprocal, so refuse instead.
 void checkPivot(double pivot, double original, long dof) {
     if (original != 0.0 && std::fabs(pivot) < kMechanismPivotRatio * std::fabs(original)) {
-        throw MechanismError("结构可变：" + dofName(dof) + "没有足够的约束");
+        throw MechanismError("结构可变：" + dofName(dof) + "没有足够的约束",
+                             ErrorPlace::atNode(dofNode(dof)));
     }
 }
 

@@ -12,14 +12,18 @@ struct Value {
     bool isText = false;
     std::string text;   // the field as read, when isText
     std::string where;  // where it was read, e.g. "第 7 行第 2 个字段"
+    long line = 0;      // the same place as data: line and field, from 1
+    long field = 0;
 
     Value() = default;
     Value(double n) : number(n) {}  // NOLINT(google-explicit-constructor): a number is a value
-    static Value fromText(std::string text, std::string where) {
+    static Value fromText(std::string text, std::string where, long line = 0, long field = 0) {
         Value v;
         v.isText = true;
         v.text = std::move(text);
         v.where = std::move(where);
+        v.line = line;
+        v.field = field;
         return v;
     }
 

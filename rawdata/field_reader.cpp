@@ -71,8 +71,9 @@ void FieldReader::readQuoted(Field& out) {
     for (;;) {
         const int c = peek();
         if (c < 0 || isLineEnd(c)) {
-            throw FormatError(fieldPlace(out) +
-                              "的引号没有结束：结束的双引号之后应是逗号或行尾，且不能跨行");
+            throw FormatError(
+                fieldPlace(out) + "的引号没有结束：结束的双引号之后应是逗号或行尾，且不能跨行",
+                ErrorPlace::atField(out.line, out.index));
         }
         advance();
         if (c != '"') {

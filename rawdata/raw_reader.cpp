@@ -12,6 +12,7 @@
 #include <new>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "model/errors.h"
 #include "model/numeric.h"
@@ -45,9 +46,12 @@ std::string named(const Field& field, const char* label) {
 
 std::string quoted(const std::string& text) { return "“" + text + "”"; }
 
+ErrorPlace placeOf(const Field& f) { return ErrorPlace::atField(f.line, f.index); }
+
 struct FieldTally {
     long total = 0;        // well-formed fields from the start
     std::string badField;  // the reason of the malformed field after them, if any
+    ErrorPlace badPlace;   // and where it stands
 };
 
 class BlockReader {
@@ -62,7 +66,7 @@ class BlockReader {
             why += std::string("：还缺") + slot.block + "（";
             if (slot.item != nullptr)
                 why += std::string(slot.item) + " " + std::to_string(slot.row) + " 的";
-            throw FormatError(why + slot.label + "）");
+            throw FormatError(why + slot.label + "）", any_ ? placeOf(field_) : ErrorPlace{});
         }
         any_ = true;
         return field_;
@@ -77,11 +81,12 @@ class BlockReader {
             case NumberKind::Number:
                 return Value(x);
             case NumberKind::OutOfRange:
-                throw FormatError(named(f, slot.label) + quoted(f.text) + "超出双精度数范围");
+                throw FormatError(named(f, slot.label) + quoted(f.text) + "超出双精度数范围",
+                                  placeOf(f));
             case NumberKind::NotANumber:
                 break;
         }
-        return Value::fromText(f.text, named(f, slot.label));
+        return Value::fromText(f.text, named(f, slot.label), f.line, f.index);
     }
 
     // A count: a number, stored as read. Whether it can size an array (a
@@ -95,9 +100,9 @@ class BlockReader {
             case NumberKind::Number:
                 break;
             case NumberKind::OutOfRange:
-                throw FormatError(at + quoted(f.text) + "超出双精度数范围");
+                throw FormatError(at + quoted(f.text) + "超出双精度数范围", placeOf(f));
             case NumberKind::NotANumber:
-                throw FormatError(at + quoted(f.text) + "不是数字");
+                throw FormatError(at + quoted(f.text) + "不是数字", placeOf(f));
         }
         return Count{x + 0.0, f, slot.label};  // + 0.0 turns -0 into 0
     }
@@ -112,14 +117,14 @@ class BlockReader {
             case NumberKind::Number:
                 break;
             case NumberKind::OutOfRange:
-                throw FormatError(at + f.text + " 超出 16 位整数范围");
+                throw FormatError(at + f.text + " 超出 16 位整数范围", placeOf(f));
             case NumberKind::NotANumber:
-                throw FormatError(at + quoted(f.text) + "不是数字");
+                throw FormatError(at + quoted(f.text) + "不是数字", placeOf(f));
         }
         try {
             return toInt16(x, at);
         } catch (const OverflowError&) {
-            throw FormatError(at + f.text + " 超出 16 位整数范围");
+            throw FormatError(at + f.text + " 超出 16 位整数范围", placeOf(f));
         }
     }
 
@@ -128,27 +133,33 @@ class BlockReader {
     // holds them: a count too large fails here, before anything is allocated.
     long rows(const Count& count, int perRow) {
         const std::string at = named(count.field, count.label);
-        if (count.n < 0) throw FormatError(at + "为负数");
+        const ErrorPlace place = placeOf(count.field);
+        if (count.n < 0) throw FormatError(at + "为负数", place);
         if (count.n != std::floor(count.n)) {
-            throw FormatError(at + quoted(count.field.text) + "不是整数");
+            throw FormatError(at + quoted(count.field.text) + "不是整数", place);
         }
         const long left = tally_.total - fields_.count();
         if (count.n * perRow > static_cast<double>(left)) {
-            if (!tally_.badField.empty()) throw FormatError(tally_.badField);
+            if (!tally_.badField.empty()) throw FormatError(tally_.badField, tally_.badPlace);
             throw FormatError(at + quoted(count.field.text) + "超出余下的文本：每行 " +
-                              std::to_string(perRow) + " 个字段，余下只有 " + std::to_string(left) +
-                              " 个字段");
+                                  std::to_string(perRow) + " 个字段，余下只有 " +
+                                  std::to_string(left) + " 个字段",
+                              place);
         }
         // A text of empty fields costs one byte per field in the text but a
         // whole Value in the model: the arrays of one read have a budget.
         const double bytes = (count.n + 1) * perRow * static_cast<double>(sizeof(Value));
         if (static_cast<double>(arrayBytes_) + bytes > static_cast<double>(maxArrayBytes_)) {
             throw FormatError(at + quoted(count.field.text) + "过大：读入的数据将超过 " +
-                              std::to_string(maxArrayBytes_ >> 20) + " MB 的内存上限");
+                                  std::to_string(maxArrayBytes_ >> 20) + " MB 的内存上限",
+                              place);
         }
         arrayBytes_ += static_cast<std::size_t>(bytes);
         return static_cast<long>(count.n);
     }
+
+    // The line of the field taken last.
+    long line() const { return field_.line; }
 
   private:
     FieldReader& fields_;
@@ -182,8 +193,10 @@ ControlCounts readControl(BlockReader& r, Frame& f) {
     return c;
 }
 
-void readElements(BlockReader& r, Frame& f, const Count& count) {
+void readElements(BlockReader& r, Frame& f, const Count& count, std::vector<long>& lines) {
     const long n = r.rows(count, 4);
+    lines.clear();
+    lines.reserve(static_cast<std::size_t>(n));
     f.elemStartNode.allocate(n);
     f.elemEndNode.allocate(n);
     f.elemArea.allocate(n);
@@ -191,6 +204,7 @@ void readElements(BlockReader& r, Frame& f, const Count& count) {
     for (long i = 1; i <= n; ++i) {
         const Slot row{"单元数据", "", "单元", i};
         f.elemStartNode[i] = r.value(row.at(f.elemStartNode.label()));
+        lines.push_back(r.line());
         f.elemEndNode[i] = r.endNode(row.at(f.elemEndNode.label()));
         f.elemArea[i] = r.value(row.at(f.elemArea.label()));
         f.elemInertia[i] = r.value(row.at(f.elemInertia.label()));
@@ -199,33 +213,42 @@ void readElements(BlockReader& r, Frame& f, const Count& count) {
 
 // Rows whose fields are all values, one array per field.
 void readValueRows(BlockReader& r, const Count& count, const Slot& rowKind,
-                   std::initializer_list<Array1<Value>*> columns) {
+                   std::initializer_list<Array1<Value>*> columns, std::vector<long>& lines) {
     const long n = r.rows(count, static_cast<int>(columns.size()));
     for (Array1<Value>* column : columns) column->allocate(n);
+    lines.clear();
+    lines.reserve(static_cast<std::size_t>(n));
     for (long i = 1; i <= n; ++i) {
         Slot row = rowKind;
         row.row = i;
-        for (Array1<Value>* column : columns) (*column)[i] = r.value(row.at(column->label()));
+        bool first = true;
+        for (Array1<Value>* column : columns) {
+            (*column)[i] = r.value(row.at(column->label()));
+            if (first) lines.push_back(r.line());
+            first = false;
+        }
     }
 }
 
-void readModel(BlockReader& r, Frame& f) {
+void readModel(BlockReader& r, Frame& f, RecordLines& lines) {
     readHeading(r, f);
     const ControlCounts c = readControl(r, f);
-    readElements(r, f, c.elements);
-    readValueRows(r, c.nodes, Slot{"结点数据", "", "结点"}, {&f.nodeX, &f.nodeY});
+    readElements(r, f, c.elements, lines.element);
+    readValueRows(r, c.nodes, Slot{"结点数据", "", "结点"}, {&f.nodeX, &f.nodeY}, lines.node);
     readValueRows(r, c.constraints, Slot{"约束数据", "", "约束条件"},
-                  {&f.supportCode, &f.supportDisp});
+                  {&f.supportCode, &f.supportDisp}, lines.constraint);
 
     const Count nodal = r.count(Slot{"结点荷载数据", "结点荷载数"});
     f.nodalLoadCount = nodal.n;
     readValueRows(r, nodal, Slot{"结点荷载数据", "", "结点荷载"},
-                  {&f.nodalLoadNode, &f.nodalLoadPX, &f.nodalLoadPY, &f.nodalLoadPM});
+                  {&f.nodalLoadNode, &f.nodalLoadPX, &f.nodalLoadPY, &f.nodalLoadPM},
+                  lines.nodalLoad);
 
     const Count member = r.count(Slot{"非结点荷载数据", "非结点荷载数"});
     f.memberLoadCount = member.n;
     readValueRows(r, member, Slot{"非结点荷载数据", "", "非结点荷载"},
-                  {&f.memberLoadElem, &f.memberLoadType, &f.memberLoadValue, &f.memberLoadDist});
+                  {&f.memberLoadElem, &f.memberLoadType, &f.memberLoadValue, &f.memberLoadDist},
+                  lines.memberLoad);
 }
 
 // The well-formed fields of the scratch file, counted before the reading
@@ -240,14 +263,20 @@ FieldTally countFields(const ScratchFile& scratch) {
         while (fields.next(field)) {
         }
     } catch (const FormatError& e) {
-        return FieldTally{fields.count(), e.what()};
+        return FieldTally{fields.count(), e.what(), e.place()};
     }
-    return FieldTally{fields.count(), {}};
+    return FieldTally{fields.count(), {}, {}};
 }
 
 }  // namespace
 
 void giandata(Frame& f, std::string_view text, std::size_t maxArrayBytes) {
+    RecordLines lines;
+    giandata(f, text, lines, maxArrayBytes);
+}
+
+void giandata(Frame& f, std::string_view text, RecordLines& lines, std::size_t maxArrayBytes) {
+    lines.clear();
     try {
         ScratchFile scratch;  // deletes the scratch file however this block is left
         scratch.write(text);
@@ -256,13 +285,13 @@ void giandata(Frame& f, std::string_view text, std::size_t maxArrayBytes) {
             FileSource source = scratch.open();
             FieldReader fields(source);
             BlockReader reader(fields, std::move(tally), maxArrayBytes);
-            readModel(reader, f);
+            readModel(reader, f, lines);
         }
         scratch.remove();
     } catch (const FormatError&) {
         throw;
     } catch (const KorvelError& e) {
-        throw FormatError(e.what());
+        throw FormatError(e.what(), e.place());
     } catch (const std::bad_alloc&) {
         throw FormatError("内存不足，无法读入原始数据");
     } catch (const std::exception& e) {

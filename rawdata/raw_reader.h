@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "model/frame.h"
+#include "rawdata/record_lines.h"
 #include "report/report.h"
 
 namespace korvel {
@@ -23,6 +24,10 @@ static_assert(kMaxModelArrayBytes / sizeof(Value) * 28 > Report::kMaxBytes,
 // field) and leaves dataValid as it was; the scratch file never remains.
 // A count whose arrays would take the model beyond `maxArrayBytes` fails
 // before it is allocated.
+// The failure's place() names the line and field; `lines` receives the line
+// of every row read, for errors of the computation that name a row.
 void giandata(Frame& f, std::string_view text, std::size_t maxArrayBytes = kMaxModelArrayBytes);
+void giandata(Frame& f, std::string_view text, RecordLines& lines,
+              std::size_t maxArrayBytes = kMaxModelArrayBytes);
 
 }  // namespace korvel

@@ -39,7 +39,7 @@ bool startsWith(std::string_view text, std::string_view prefix) {
 
 class FuzzHooks : public korvel::MainHooks {
   public:
-    void reportError(const std::string& reason) override {
+    void reportError(const std::string& reason, const korvel::ErrorPlace&) override {
         if (startsWith(reason, "内部错误") || startsWith(reason, "内存不足")) {
             finding("computation", reason);
         }
