@@ -23,13 +23,22 @@ QString qtFilter(const QString& filter) {
     return entries.join(QStringLiteral(";;"));
 }
 
+// While a computation runs no window may be active (the confirmation box
+// has just closed and the window manager has not yet given the focus back),
+// so the owner is looked for among the program's shown windows.
 QWidget* QtDialogs::owner() const {
-    QWidget* active = QApplication::activeWindow();
-    return active != nullptr ? active : parent_;
+    if (QWidget* active = QApplication::activeWindow()) return active;
+    if (QWidget* focus = QApplication::focusWidget()) return focus->window();
+    QWidget* shown = nullptr;
+    for (QWidget* w : QApplication::topLevelWidgets()) {
+        const bool plain = w->windowType() == Qt::Window || w->windowType() == Qt::Dialog;
+        if (plain && w->isVisible() && !w->isMinimized()) shown = w;
+    }
+    return shown != nullptr ? shown : parent_;
 }
 
 MsgAnswer QtDialogs::message(const QString& prompt, const QString& title, MsgIcon icon,
-                             MsgButtons buttons, const QString& detail) {
+                             MsgButtons buttons, const QString& reason) {
     QMessageBox box(icon == MsgIcon::Critical ? QMessageBox::Critical : QMessageBox::Information,
                     title, prompt, QMessageBox::NoButton, owner());
     if (buttons == MsgButtons::YesNo) {
@@ -38,7 +47,7 @@ MsgAnswer QtDialogs::message(const QString& prompt, const QString& title, MsgIco
     } else {
         box.setStandardButtons(QMessageBox::Ok);
     }
-    if (!detail.isEmpty()) box.setDetailedText(detail);
+    if (!reason.isEmpty()) box.setInformativeText(reason);
     const int pressed = box.exec();
     if (buttons == MsgButtons::Ok) return MsgAnswer::Ok;
     return pressed == QMessageBox::Yes ? MsgAnswer::Yes : MsgAnswer::No;

@@ -30,10 +30,10 @@ inline constexpr int kConfirmOverwrite = 2;
 class Dialogs {
   public:
     virtual ~Dialogs() = default;
-    // A modal message box; `detail` (the reason of an error) goes in its
-    // expandable detail text. Returns the button pressed.
+    // A modal message box; `reason` (why an error arose) is shown at once
+    // under the prompt as its informative text. Returns the button pressed.
     virtual MsgAnswer message(const QString& prompt, const QString& title, MsgIcon icon,
-                              MsgButtons buttons, const QString& detail = {}) = 0;
+                              MsgButtons buttons, const QString& reason = {}) = 0;
     // The chosen file name, or an empty text when the user cancelled.
     virtual QString openFile(const FileRequest& request) = 0;
     virtual QString saveFile(const FileRequest& request) = 0;
@@ -44,11 +44,13 @@ QString qtFilter(const QString& filter);
 
 class QtDialogs : public Dialogs {
   public:
-    // Boxes are centred over the active window, or `parent` if none is active.
+    // Boxes are centred over the window they belong to: the active window,
+    // else the shown window that holds the focus or was shown last, else
+    // `parent`.
     explicit QtDialogs(QWidget* parent = nullptr) : parent_(parent) {}
 
     MsgAnswer message(const QString& prompt, const QString& title, MsgIcon icon, MsgButtons buttons,
-                      const QString& detail = {}) override;
+                      const QString& reason = {}) override;
     QString openFile(const FileRequest& request) override;
     QString saveFile(const FileRequest& request) override;
 

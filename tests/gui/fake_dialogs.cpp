@@ -11,8 +11,8 @@ FakeDialogs::~FakeDialogs() {
 }
 
 MsgAnswer FakeDialogs::message(const QString& prompt, const QString& title, MsgIcon icon,
-                               MsgButtons buttons, const QString& detail) {
-    messages.push_back({prompt, title, icon, buttons, detail});
+                               MsgButtons buttons, const QString& reason) {
+    messages.push_back({prompt, title, icon, buttons, reason});
     if (onMessage) onMessage(messages.back());
     if (answers_.empty()) {
         ADD_FAILURE() << "message box with no queued answer: \"" << prompt.toStdString()

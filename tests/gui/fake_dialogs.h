@@ -18,7 +18,7 @@ struct MessageCall {
     QString title;
     MsgIcon icon;
     MsgButtons buttons;
-    QString detail;
+    QString reason;  // the informative text under the prompt
 };
 
 struct FileCall {
@@ -36,7 +36,7 @@ class FakeDialogs : public Dialogs {
     void answerFile(const QString& name) { fileAnswers_.push_back(name); }
 
     MsgAnswer message(const QString& prompt, const QString& title, MsgIcon icon, MsgButtons buttons,
-                      const QString& detail = {}) override;
+                      const QString& reason = {}) override;
     QString openFile(const FileRequest& request) override;
     QString saveFile(const FileRequest& request) override;
 
