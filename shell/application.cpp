@@ -2,7 +2,10 @@
 
 #include <QApplication>
 #include <QLibraryInfo>
+#include <QLocale>
 #include <QTranslator>
+#include <cstring>
+#include <utility>
 
 #include "shell/fonts.h"
 #include "shell/picture.h"
@@ -10,7 +13,34 @@
 
 namespace korvel {
 
+namespace {
+
+// Qt texts that the installed Chinese catalogue leaves in English: the
+// kinds of entry in the file dialog's type column.
+class MissingQtTexts : public QTranslator {
+  public:
+    using QTranslator::QTranslator;
+    bool isEmpty() const override { return false; }
+    QString translate(const char* context, const char* source, const char* disambiguation,
+                      int n) const override {
+        (void)disambiguation;
+        (void)n;
+        if (std::strcmp(context, "QAbstractFileIconProvider") != 0) return {};
+        static const std::pair<const char*, const char*> kTexts[] = {
+            {"Folder", "文件夹"}, {"Drive", "驱动器"}, {"File", "文件"}, {"%1 File", "%1 文件"}};
+        for (const auto& [english, chinese] : kTexts) {
+            if (std::strcmp(source, english) == 0) return QString::fromUtf8(chinese);
+        }
+        return {};
+    }
+};
+
+}  // namespace
+
 bool installQtTranslations() {
+    // Dates and numbers in Qt's own dialogs in the Chinese form as well.
+    QLocale::setDefault(QLocale(QLocale::Chinese, QLocale::China));
+    QCoreApplication::installTranslator(new MissingQtTexts(QCoreApplication::instance()));
     auto* translator = new QTranslator(QCoreApplication::instance());
     if (!translator->load(QStringLiteral("qtbase_zh_CN"),
                           QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {

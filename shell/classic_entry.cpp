@@ -62,6 +62,7 @@ void Frmain::twoPaneFrame() {
     L11->setVisible(true);
     Twips::setLeft(L1, 1400);
     Twips::setLeft(Comsee, 3400);
+    applyStretch();
 }
 
 void Frmain::classicsetup() {
@@ -88,6 +89,7 @@ void Frmain::Comsee_Click() {
         Twips::setLeft(L1, 3400);
         Twips::setLeft(Comsee, 5800);
         Tsend2->setVisible(false);
+        applyStretch();
     }
 }
 
@@ -95,9 +97,14 @@ void Frmain::Tsend1_Change() { Comend->setEnabled(true); }
 
 void Frmain::Comend_Click() {
     frame.dataValid = 0;
-    Tsend2->setPlainText(Tsend1->toPlainText());
+    const QString text = Tsend1->toPlainText();
+    Tsend2->setPlainText(text);
     giandata();
-    if (frame.dataValid != 0) Commdf_Click();
+    if (frame.dataValid == 0) return;
+    // Kept while the computation runs: a failure gives it back to Tsend1.
+    classicText_ = text;
+    Commdf_Click();
+    classicText_.reset();
 }
 
 }  // namespace korvel

@@ -16,6 +16,8 @@
 #include "shell/busy_cursor.h"
 #include "shell/dialogs.h"
 #include "shell/frmain.h"
+#include "shell/mirror_pane.h"
+#include "shell/raw_text_edit.h"
 
 namespace korvel {
 
@@ -30,14 +32,14 @@ class WindowHooks : public MainHooks {
     WindowHooks(Frmain& w, Report& report, BusyCursor& busy)
         : w_(w), report_(report), busy_(busy) {}
 
-    // The report stands in both panes before the layout changes, as if
-    // each line had been written into them; one update per pane.
+    // The layout changes first, so the long report is laid out once at the
+    // pane's final size; the hidden mirror Tsend keeps it until it is read.
     void baselayout() override {
+        w_.baselayout();
         const QString text = paneText(report_);
         report_.clear();
-        w_.Tsend->setPlainText(text);
+        w_.mirror()->setPendingText(text);
         w_.Tsend1->setPlainText(text);
-        w_.baselayout();
     }
 
     void showRawData(const std::string& text) override {
@@ -51,12 +53,9 @@ class WindowHooks : public MainHooks {
         w_.Picout->setVisible(true);
     }
 
-    void reportError(const std::string& reason) override {
+    void reportError(const std::string& reason, const ErrorPlace& place) override {
         busy_.end();
-        w_.dialogs().message(QStringLiteral("数据有误，请你检查！"), kComputationTitle,
-                             MsgIcon::Critical, MsgButtons::Ok, QString::fromStdString(reason));
-        w_.Tsend->setPlainText(QString());
-        w_.Tsend1->setPlainText(QString());
+        w_.showComputationError(QString::fromStdString(reason), place);
     }
 
   private:
@@ -81,6 +80,26 @@ QString paneText(const Report& report) {
     return pane;
 }
 
+// The panes are emptied before the message, and a raw data text typed on
+// the classic road is given back to Tsend1 with the faulty line marked, so
+// the user reads the reason beside the line it names.
+void Frmain::showComputationError(const QString& reason, const ErrorPlace& place) {
+    computationFailed_ = true;
+    Tsend->setPlainText(QString());
+    Tsend1->setPlainText(classicText_.value_or(QString()));
+    if (classicText_) markFault(place);
+    dialogs_.message(QStringLiteral("数据有误，请你检查！"), kComputationTitle, MsgIcon::Critical,
+                     MsgButtons::Ok, reason);
+}
+
+void Frmain::markFault(const ErrorPlace& place) {
+    rawPane()->markFault(recordLines_.lineOf(place), place.line > 0 ? place.field : 0);
+}
+
+RawTextEdit* Frmain::rawPane() const { return static_cast<RawTextEdit*>(Tsend1); }
+MirrorPane* Frmain::mirror() const { return static_cast<MirrorPane*>(Tsend); }
+QString Frmain::tsendText() { return mirror()->text(); }
+
 void Frmain::Commdf_Click() {
     const MsgAnswer answer =
         dialogs_.message(QStringLiteral("核对完毕，开始计算？"), QStringLiteral("开始计算"),
@@ -92,6 +111,7 @@ void Frmain::Commdf_Click() {
     Tsend->setPlainText(QString());
     Tsend1->setPlainText(QString());
     headingsToFrame();
+    computationFailed_ = false;
     {
         BusyCursor busy;
         Report report;
@@ -100,24 +120,34 @@ void Frmain::Commdf_Click() {
     }
     Comend->setEnabled(false);
     Comsee_Click();
+    // The typed text is back in Tsend1: one correction and "输入完毕" again.
+    if (computationFailed_ && classicText_) {
+        Comend->setEnabled(true);
+        Tsend1->setFocus();
+        Tsend1->ensureCursorVisible();
+    }
 }
 
 void Frmain::giandata() {
     Tsend->setPlainText(Tsend2->toPlainText());
     headingsToFrame();
     QString reason;
+    ErrorPlace place;
     bool failed = false;
     try {
-        korvel::giandata(frame, Tsend->toPlainText().toStdString());
+        korvel::giandata(frame, Tsend->toPlainText().toStdString(), recordLines_);
     } catch (const FormatError& e) {
         failed = true;
         reason = QString::fromStdString(e.what());
+        place = e.place();
     } catch (const std::exception& e) {
         failed = true;
         reason = QStringLiteral("内部错误：") + QString::fromStdString(e.what());
     }
     headingsFromFrame();
     if (failed) {
+        // The text read is the one in Tsend1 ("输入完毕" copied it).
+        if (Tsend1->toPlainText() == Tsend2->toPlainText()) markFault(place);
         dialogs_.message(QStringLiteral("数据格式有误，请你检查！"), kComputationTitle,
                          MsgIcon::Critical, MsgButtons::Ok, reason);
     }

@@ -2,8 +2,10 @@
 
 #include <QApplication>
 #include <QFileDialog>
+#include <QHeaderView>
 #include <QMessageBox>
 #include <QStringList>
+#include <QTreeView>
 
 namespace korvel {
 
@@ -53,16 +55,38 @@ MsgAnswer QtDialogs::message(const QString& prompt, const QString& title, MsgIco
     return pressed == QMessageBox::Yes ? MsgAnswer::Yes : MsgAnswer::No;
 }
 
+namespace {
+
+// Wide enough that the name, size, type and date columns show in full.
+constexpr int kFileDialogWidth = 760;
+constexpr int kFileDialogHeight = 460;
+constexpr int kDateColumn = 3;
+
+QString runFileDialog(QWidget* owner, const FileRequest& request, bool save) {
+    QFileDialog dialog(owner, request.title, request.fileName, qtFilter(request.filter));
+    dialog.setAcceptMode(save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
+    dialog.setFileMode(save ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
+    if (save && (request.flags & kConfirmOverwrite) == 0) {
+        dialog.setOption(QFileDialog::DontConfirmOverwrite);
+    }
+    if (!request.fileName.isEmpty()) dialog.selectFile(request.fileName);
+    dialog.resize(kFileDialogWidth, kFileDialogHeight);
+    // The dialog's date column is too narrow for a date and a time.
+    if (auto* details = dialog.findChild<QTreeView*>()) {
+        details->header()->setSectionResizeMode(kDateColumn, QHeaderView::ResizeToContents);
+    }
+    if (dialog.exec() != QDialog::Accepted) return {};
+    return dialog.selectedFiles().value(0);
+}
+
+}  // namespace
+
 QString QtDialogs::openFile(const FileRequest& request) {
-    return QFileDialog::getOpenFileName(owner(), request.title, request.fileName,
-                                        qtFilter(request.filter));
+    return runFileDialog(owner(), request, false);
 }
 
 QString QtDialogs::saveFile(const FileRequest& request) {
-    QFileDialog::Options options;
-    if ((request.flags & kConfirmOverwrite) == 0) options |= QFileDialog::DontConfirmOverwrite;
-    return QFileDialog::getSaveFileName(owner(), request.title, request.fileName,
-                                        qtFilter(request.filter), nullptr, options);
+    return runFileDialog(owner(), request, true);
 }
 
 }  // namespace korvel

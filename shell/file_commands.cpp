@@ -7,11 +7,15 @@
 // it was. A failing load, save or print tells the user why and changes no
 // pane and no saved flag.
 #include <QCloseEvent>
+#include <QDragEnterEvent>
+#include <QDropEvent>
 #include <QFile>
 #include <QLabel>
+#include <QMimeData>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTextEdit>
+#include <QUrl>
 #include <exception>
 #include <string>
 
@@ -20,6 +24,7 @@
 #include "shell/dialogs.h"
 #include "shell/frmabout.h"
 #include "shell/frmain.h"
+#include "shell/mirror_pane.h"
 #include "shell/printer.h"
 
 namespace korvel {
@@ -47,9 +52,16 @@ void saveText(const QString& fileName, const QString& text) {
 
 }  // namespace
 
+QString droppedDataFile(const QMimeData* data) {
+    if (data == nullptr || !data->hasUrls() || data->urls().size() != 1) return {};
+    const QUrl url = data->urls().constFirst();
+    if (!url.isLocalFile()) return {};
+    const QString fileName = url.toLocalFile();
+    return fileName.endsWith(QStringLiteral(".dat"), Qt::CaseInsensitive) ? fileName : QString();
+}
+
 void Frmain::fileFailed(const QString& headline, const QString& reason) {
-    dialogs_.message(headline + QLatin1Char('\n') + reason, kFileTitle, MsgIcon::Critical,
-                     MsgButtons::Ok);
+    dialogs_.message(headline, kFileTitle, MsgIcon::Critical, MsgButtons::Ok, reason);
 }
 
 void Frmain::mnudata_Click() {
@@ -58,13 +70,17 @@ void Frmain::mnudata_Click() {
     sfile->request.flags = 0;
     const QString fileName = sfile->showOpen(dialogs_);
     if (fileName.isEmpty()) return;
+    loadDataFile(fileName);
+}
+
+bool Frmain::loadDataFile(const QString& fileName) {
     QString text;
     try {
         text = loadText(fileName);
     } catch (const std::exception& e) {
         fileFailed(QStringLiteral("数据文件未能置入，各区内容未改变。"),
                    QString::fromStdString(e.what()));
-        return;
+        return false;
     }
     Tsend->setPlainText(text);
     Tsend1->setPlainText(Tsend->toPlainText());
@@ -73,6 +89,21 @@ void Frmain::mnudata_Click() {
     twoPaneFrame();
     Tsend2->setVisible(true);
     L11->setText(QStringLiteral("原文件区"));
+    return true;
+}
+
+// A raw data file dropped on the window is loaded as the menu command
+// loads the file chosen in its dialog.
+void Frmain::dragEnterEvent(QDragEnterEvent* event) {
+    if (!droppedDataFile(event->mimeData()).isEmpty()) event->acceptProposedAction();
+}
+
+void Frmain::dropEvent(QDropEvent* event) {
+    const QString fileName = droppedDataFile(event->mimeData());
+    if (fileName.isEmpty()) return;
+    event->acceptProposedAction();
+    sfile->request.fileName = fileName;
+    loadDataFile(fileName);
 }
 
 // Shows the save dialog with an empty name and writes `text` under the
@@ -115,7 +146,7 @@ void Frmain::mnusave_Click() {
 }
 
 void Frmain::mnuprint_Click() {
-    const QString text = Tsend->toPlainText();
+    const QString text = tsendText();
     if (text.isEmpty()) return;
     QString error;
     if (!printer_.printText(text + QLatin1Char('\n'), error)) {

@@ -9,6 +9,7 @@
 
 #include "shell/busy_cursor.h"
 #include "shell/control_names.h"
+#include "shell/dialogs.h"
 #include "shell/fonts.h"
 #include "shell/frmabout.h"
 #include "shell/frmain.h"
@@ -124,6 +125,24 @@ void Fmodel::Comfs_Click(int index) {
     busy.end();
     w.show();
     hide();
+}
+
+bool Fmodel::openDataFile(const QString& fileName) {
+    Frmain& w = frmain();
+    {
+        BusyCursor busy;
+        w.Frmplan->setVisible(false);
+        w.Picout->setVisible(true);
+        w.classicsetup();
+    }
+    if (!w.loadDataFile(fileName)) {
+        show();
+        return false;
+    }
+    w.sfile->request.fileName = fileName;
+    w.show();
+    hide();
+    return true;
 }
 
 void Fmodel::Comfs_MouseMove(int index) {

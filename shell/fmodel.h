@@ -35,6 +35,10 @@ class Fmodel : public QWidget {
 
     void Comfs_Click(int index);
     void Comfs_MouseMove(int index);
+    // Opens a raw data file named at start-up: the classic input with the
+    // file loaded as "置入数据文件(&I)" loads it. A file that cannot be read
+    // is reported and the start window stays; returns whether it opened.
+    bool openDataFile(const QString& fileName);
 
     // The main window, or null before the first choice created it.
     Frmain* mainWindow() const { return main_.get(); }

@@ -1,9 +1,11 @@
 #include "shell/frmain.h"
 
+#include <QAbstractScrollArea>
 #include <QAction>
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QCoreApplication>
+#include <QDropEvent>
 #include <QLayout>
 #include <QLineEdit>
 #include <QMenuBar>
@@ -71,6 +73,14 @@ void Frmain::buildWindow() {
     sfile = new FileDialogControl(QStringLiteral("sfile"), this);
 
     buildMenus(menuBar(), *this);
+    // A file dropped on a pane opens as one dropped on the window; the
+    // panes would otherwise insert its name as text.
+    setAcceptDrops(true);
+    for (QWidget* pane : {static_cast<QWidget*>(Tsend1), static_cast<QWidget*>(Tsend2),
+                          static_cast<QWidget*>(Tsend)}) {
+        static_cast<QAbstractScrollArea*>(pane)->viewport()->installEventFilter(this);
+    }
+    client->installEventFilter(this);
     resize(Twips::toPx(kClientWidth), Twips::toPx(kClientHeight) + menuBar()->sizeHint().height());
     // Lays the menu bar and the client area out now, not at the first show,
     // so the client area has its size from the creation on.
@@ -129,6 +139,31 @@ void Frmain::showEvent(QShowEvent* event) {
 void Frmain::moveEvent(QMoveEvent* event) {
     QMainWindow::moveEvent(event);
     if (isVisible() && Twips::windowFramed(this)) Twips::reapplyWindowGeometry(this);
+}
+
+bool Frmain::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == centralWidget()) {
+        if (event->type() == QEvent::Resize) applyStretch();
+        return QMainWindow::eventFilter(watched, event);
+    }
+    switch (event->type()) {
+        case QEvent::DragEnter:
+        case QEvent::DragMove: {
+            auto* drag = static_cast<QDragMoveEvent*>(event);
+            if (droppedDataFile(drag->mimeData()).isEmpty()) break;
+            drag->acceptProposedAction();
+            return true;
+        }
+        case QEvent::Drop: {
+            auto* drop = static_cast<QDropEvent*>(event);
+            if (droppedDataFile(drop->mimeData()).isEmpty()) break;
+            dropEvent(drop);
+            return true;
+        }
+        default:
+            break;
+    }
+    return QMainWindow::eventFilter(watched, event);
 }
 
 void Frmain::resizeEvent(QResizeEvent* event) {

@@ -10,10 +10,14 @@
 #include <QString>
 #include <functional>
 #include <memory>
+#include <optional>
 
+#include "model/errors.h"
 #include "model/frame.h"
+#include "rawdata/record_lines.h"
 #include "shell/frmain_controls.h"
 
+class QMimeData;
 class QTreeWidgetItem;
 
 namespace korvel {
@@ -21,7 +25,13 @@ namespace korvel {
 class Dialogs;
 class FileDialogControl;
 class Frmabout;
+class MirrorPane;
 class Printer;
+class RawTextEdit;
+
+// The local `.dat` file that `data` carries (a single dropped file), or an
+// empty text.
+QString droppedDataFile(const QMimeData* data);
 
 class Frmain : public QMainWindow,
                public WindowControls,
@@ -62,10 +72,26 @@ class Frmain : public QMainWindow,
     // The computation command (computation.cpp).
     void Commdf_Click();
     void giandata();
+    // The error path of a computation: empties the report panes, gives a
+    // raw data text computed on the classic road back to Tsend1 with the
+    // faulty line marked, and shows "数据有误，请你检查！" with the reason.
+    void showComputationError(const QString& reason, const ErrorPlace& place);
+    // Leads the user to `place` in the raw data text in Tsend1.
+    void markFault(const ErrorPlace& place);
+
+    // Tsend1 and Tsend as what they are: the raw data / report pane with
+    // line numbers, and the report's mirror that is filled on demand.
+    RawTextEdit* rawPane() const;
+    MirrorPane* mirror() const;
+    // The text of Tsend, the mirror filled first.
+    QString tsendText();
 
     // Layouts (layouts.cpp).
     void baselayout();
     void mlayout();
+    // Stretches the panes and lists with a client area larger than the
+    // start size (stretch.cpp); the twips geometry stays as set.
+    void applyStretch();
 
     // Guided input (guided/): the set-up, the step sequence of "确定", the
     // row entry of "下一个", the load counts and the picture pickers.
@@ -110,6 +136,10 @@ class Frmain : public QMainWindow,
     void mnusave_Click();
     void mnuprint_Click();
     void mnuexit_Click();
+    // Loads a raw data file as "置入数据文件(&I)" does after its dialog; a
+    // file that cannot be read is reported and changes nothing. Returns
+    // whether the file was loaded.
+    bool loadDataFile(const QString& fileName);
     // The about box, or null while it has not been created.
     Frmabout* aboutBox() const { return about_.get(); }
 
@@ -118,10 +148,13 @@ class Frmain : public QMainWindow,
     void headingsFromFrame();
 
   protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     void showEvent(QShowEvent* event) override;
     void moveEvent(QMoveEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
+    void dragEnterEvent(QDragEnterEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
 
   private:
     void buildWindow();
@@ -135,6 +168,11 @@ class Frmain : public QMainWindow,
     QWidget* startWindow_ = nullptr;
     std::unique_ptr<Frmabout> about_;
     std::function<void()> endProgram_;
+    // The line of each row of the raw data text read last.
+    RecordLines recordLines_;
+    // The raw data text of a computation started by "输入完毕", while it runs.
+    std::optional<QString> classicText_;
+    bool computationFailed_ = false;
 };
 
 }  // namespace korvel

@@ -9,7 +9,9 @@
 #include <QTextEdit>
 
 #include "shell/fonts.h"
+#include "shell/mirror_pane.h"
 #include "shell/picture.h"
+#include "shell/raw_text_edit.h"
 #include "shell/twips.h"
 
 namespace korvel {
@@ -32,8 +34,9 @@ QLabel* paneHeading(QWidget* parent, const QString& name, const QString& text) {
     return label;
 }
 
-QTextEdit* richPane(QWidget* parent, const QString& name) {
-    auto* pane = named(new QTextEdit(parent), name);
+template <class Pane = QTextEdit>
+Pane* richPane(QWidget* parent, const QString& name) {
+    auto* pane = named(new Pane(parent), name);
     pane->setAcceptRichText(false);
     pane->setLineWrapMode(QTextEdit::NoWrap);
     pane->setFont(paneFont());
@@ -74,12 +77,12 @@ void buildPicout(QWidget* window, PicoutControls& c) {
     c.L11 = paneHeading(c.Picout, QStringLiteral("L11"), QStringLiteral("输入格式"));
     Twips::setGeometry(c.L11, 4560, 0, 4695, 615);
 
-    c.Tsend = richPane(c.Picout, QStringLiteral("Tsend"));
+    c.Tsend = richPane<MirrorPane>(c.Picout, QStringLiteral("Tsend"));
     Twips::setGeometry(c.Tsend, 4680, 360, 4200, 5475);
     c.Tsend2 = richPane(c.Picout, QStringLiteral("Tsend2"));
     Twips::setGeometry(c.Tsend2, 4680, 360, 4215, 5535);
 
-    c.Tsend1 = named(new QPlainTextEdit(c.Picout), QStringLiteral("Tsend1"));
+    c.Tsend1 = named(new RawTextEdit(c.Picout), QStringLiteral("Tsend1"));
     c.Tsend1->setLineWrapMode(QPlainTextEdit::NoWrap);
     c.Tsend1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     c.Tsend1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);

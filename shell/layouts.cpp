@@ -22,9 +22,12 @@ struct Layout {
 constexpr Layout kBase{8000, 960, 1500, 1100, 240};
 constexpr Layout kReview{8500, 0, 3200, 2800, 1000};
 
+// A maximized or full-screen window keeps the screen the user gave it.
 void apply(Frmain& w, const Layout& layout) {
-    Twips::setWindowTop(&w, 0);
-    Twips::setWindowHeight(&w, layout.windowHeight);
+    if ((w.windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen)) == 0) {
+        Twips::setWindowTop(&w, 0);
+        Twips::setWindowHeight(&w, layout.windowHeight);
+    }
     Twips::setTop(w.Frmplan, layout.frmplanTop);
     // The panel is as high as the window's outer height: it reaches below
     // the client area, where it is simply cut off.

@@ -1,6 +1,7 @@
 #include "shell/twips.h"
 
 #include <QGuiApplication>
+#include <QRect>
 #include <QScreen>
 #include <QVariant>
 #include <QWidget>
@@ -21,6 +22,7 @@ constexpr const char* kWindowTop = "korvelTwipsWindowTop";
 constexpr const char* kWindowHeight = "korvelTwipsWindowHeight";
 // Set while a window's outer top or height was set before it showed.
 constexpr const char* kWindowPending = "korvelTwipsWindowPending";
+constexpr const char* kGrowth = "korvelGrowth";
 
 void remember(QWidget* w, const char* name, int twips) { w->setProperty(name, twips); }
 
@@ -50,8 +52,23 @@ int Twips::toPx(int twips) { return static_cast<int>(std::lround(twips * pixelsP
 
 int Twips::fromPx(int px) { return static_cast<int>(std::lround(px / pixelsPerTwip())); }
 
+Growth Twips::growth(const QWidget* w) {
+    const QRect g = w->property(kGrowth).toRect();
+    return Growth{g.x(), g.y(), g.width(), g.height()};
+}
+
+void Twips::setGrowth(QWidget* w, const Growth& growth) {
+    const Growth old = Twips::growth(w);
+    if (old == growth) return;
+    w->setGeometry(w->x() + growth.left - old.left, w->y() + growth.top - old.top,
+                   w->width() + growth.width - old.width, w->height() + growth.height - old.height);
+    w->setProperty(kGrowth, QRect(growth.left, growth.top, growth.width, growth.height));
+}
+
 void Twips::setGeometry(QWidget* w, int left, int top, int width, int height) {
-    w->setGeometry(toPx(left), toPx(top), toPx(width), toPx(height));
+    const Growth g = growth(w);
+    w->setGeometry(toPx(left) + g.left, toPx(top) + g.top, toPx(width) + g.width,
+                   toPx(height) + g.height);
     remember(w, kLeft, left);
     remember(w, kTop, top);
     remember(w, kWidth, width);
@@ -59,29 +76,29 @@ void Twips::setGeometry(QWidget* w, int left, int top, int width, int height) {
 }
 
 void Twips::setLeft(QWidget* w, int twips) {
-    w->move(toPx(twips), w->y());
+    w->move(toPx(twips) + growth(w).left, w->y());
     remember(w, kLeft, twips);
 }
 
 void Twips::setTop(QWidget* w, int twips) {
-    w->move(w->x(), toPx(twips));
+    w->move(w->x(), toPx(twips) + growth(w).top);
     remember(w, kTop, twips);
 }
 
 void Twips::setWidth(QWidget* w, int twips) {
-    w->resize(toPx(twips), w->height());
+    w->resize(toPx(twips) + growth(w).width, w->height());
     remember(w, kWidth, twips);
 }
 
 void Twips::setHeight(QWidget* w, int twips) {
-    w->resize(w->width(), toPx(twips));
+    w->resize(w->width(), toPx(twips) + growth(w).height);
     remember(w, kHeight, twips);
 }
 
-int Twips::left(const QWidget* w) { return recall(w, kLeft, w->x()); }
-int Twips::top(const QWidget* w) { return recall(w, kTop, w->y()); }
-int Twips::width(const QWidget* w) { return recall(w, kWidth, w->width()); }
-int Twips::height(const QWidget* w) { return recall(w, kHeight, w->height()); }
+int Twips::left(const QWidget* w) { return recall(w, kLeft, w->x() - growth(w).left); }
+int Twips::top(const QWidget* w) { return recall(w, kTop, w->y() - growth(w).top); }
+int Twips::width(const QWidget* w) { return recall(w, kWidth, w->width() - growth(w).width); }
+int Twips::height(const QWidget* w) { return recall(w, kHeight, w->height() - growth(w).height); }
 
 void Twips::setWindowTop(QWidget* window, int twips) {
     // move() places the outer rectangle of a top-level window.

@@ -6,11 +6,23 @@
 // program set (a pane set to 4455 twips reads 4455, not 4455 rounded through
 // pixels), as long as the widget still has the pixel size that value gave.
 // A widget moved or resized by anything else reads its pixels in twips.
+//
+// A widget may also be stretched with the window: its growth (pixels added
+// to its left, top, width and height) is kept apart from its twips, which
+// set and read back the geometry the program gave it, whatever the growth.
 #pragma once
 
 class QWidget;
 
 namespace korvel {
+
+struct Growth {
+    int left = 0;
+    int top = 0;
+    int width = 0;
+    int height = 0;
+    bool operator==(const Growth&) const = default;
+};
 
 class Twips {
   public:
@@ -45,6 +57,10 @@ class Twips {
     static bool windowFramed(const QWidget* window);
     // The client area (the window without title bar and frame).
     static void setClientSize(QWidget* window, int width, int height);
+
+    // Moves and resizes `w` by the difference to its previous growth.
+    static void setGrowth(QWidget* w, const Growth& growth);
+    static Growth growth(const QWidget* w);
 };
 
 }  // namespace korvel

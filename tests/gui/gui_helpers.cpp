@@ -3,10 +3,21 @@
 #include <QApplication>
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QPlainTextEdit>
+#include <QTextEdit>
+
+#include "shell/mirror_pane.h"
 
 namespace korvel::test {
 
 bool shownIn(const QWidget& w) { return w.isVisibleTo(w.window()); }
+
+QString textOf(QObject* root, const QString& name) {
+    QWidget& pane = control(root, name);
+    if (auto* mirror = qobject_cast<MirrorPane*>(&pane)) return mirror->text();
+    if (auto* plain = qobject_cast<QPlainTextEdit*>(&pane)) return plain->toPlainText();
+    return control<QTextEdit>(root, name).toPlainText();
+}
 
 void click(QWidget* root, const QString& name) {
     auto& button = control<QAbstractButton>(root, name);

@@ -48,6 +48,10 @@ void typeInto(QWidget* root, const QString& name, const QString& text);
 // Moves the mouse over `w` (a move event at its centre).
 void moveMouseOver(QWidget* w);
 
+// The text of the pane `name` as the program reads it: a plain or rich text
+// box, or the report's mirror Tsend (filled first, as printing reads it).
+QString textOf(QObject* root, const QString& name);
+
 // The widget the user sees at `pos` (in `window`'s coordinates).
 QWidget* widgetAt(QWidget* window, QPoint pos);
 

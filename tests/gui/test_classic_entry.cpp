@@ -163,7 +163,7 @@ TEST_F(ClassicEntryTest, EmptyTextFailsAsAFormatErrorAndComputesNothing) {
     EXPECT_EQ(m.title, QStringLiteral("计算出错："));
     EXPECT_EQ(m.icon, MsgIcon::Critical);
     EXPECT_EQ(m.buttons, MsgButtons::Ok);
-    EXPECT_FALSE(m.detail.isEmpty());
+    EXPECT_FALSE(m.reason.isEmpty());
     EXPECT_EQ(main().frame.dataValid, 0);
     EXPECT_TRUE(comend().isEnabled());
 }
@@ -180,7 +180,7 @@ TEST_F(ClassicEntryTest, OneFieldTooFewFailsAsAFormatError) {
     EXPECT_EQ(dialogs.messages[0].title, QStringLiteral("计算出错："));
     EXPECT_EQ(dialogs.messages[0].icon, MsgIcon::Critical);
     EXPECT_EQ(dialogs.messages[0].buttons, MsgButtons::Ok);
-    EXPECT_FALSE(dialogs.messages[0].detail.isEmpty());
+    EXPECT_FALSE(dialogs.messages[0].reason.isEmpty());
     EXPECT_EQ(main().frame.dataValid, 0);
     // The typed text stays for correction, Tsend2 holds a copy.
     EXPECT_EQ(tsend1().toPlainText(), text);

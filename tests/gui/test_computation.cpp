@@ -42,11 +42,7 @@ class ComputationTest : public ProgramTest {
         dialogs.answer(MsgAnswer::Yes);
         click(&main(), QStringLiteral("Comend"));
     }
-    QString pane(const char* name) {
-        QWidget& c = control(&main(), QString::fromUtf8(name));
-        if (auto* plain = qobject_cast<QPlainTextEdit*>(&c)) return plain->toPlainText();
-        return control<QTextEdit>(&main(), QString::fromUtf8(name)).toPlainText();
-    }
+    QString pane(const char* name) { return textOf(&main(), QString::fromUtf8(name)); }
     bool comendEnabled() { return control(&main(), QStringLiteral("Comend")).isEnabled(); }
     void expectOnePane() {
         EXPECT_EQ(Twips::width(&control(&main(), QStringLiteral("Tsend1"))), 8795);
@@ -98,7 +94,7 @@ TEST_F(ComputationTest, TextIsNormalizedInTsend2) {
     EXPECT_EQ(pane("Tsend1"), coreReport(kExampleText));
 }
 
-TEST_F(ComputationTest, NodeHeldByNothingEmptiesBothPanes) {
+TEST_F(ComputationTest, NodeHeldByNothingEmptiesTheReportAndGivesTheTextBack) {
     // A fourth node that no member touches and no support holds.
     QString text = kExampleText;
     text.replace(QStringLiteral("200,2,3,6,1"), QStringLiteral("200,2,4,6,1"));
@@ -118,15 +114,15 @@ TEST_F(ComputationTest, NodeHeldByNothingEmptiesBothPanes) {
     EXPECT_EQ(error.title, QStringLiteral("计算出错："));
     EXPECT_EQ(error.icon, MsgIcon::Critical);
     EXPECT_EQ(error.buttons, MsgButtons::Ok);
-    EXPECT_FALSE(error.detail.isEmpty()) << "the reason goes in the detail text";
+    EXPECT_FALSE(error.reason.isEmpty()) << "the reason is shown under the prompt";
     EXPECT_TRUE(cursorRestoredAtTheMessage);
-    EXPECT_TRUE(pane("Tsend1").isEmpty());
+    EXPECT_EQ(pane("Tsend1"), text) << "the typed text is back for correction";
     EXPECT_TRUE(pane("Tsend").isEmpty());
     // The steps after the analysis did not run.
     EXPECT_EQ(pane("Tsend2"), text) << "the copy of the typed text";
     EXPECT_EQ(control<QLabel>(&main(), QStringLiteral("L1")).text(), QStringLiteral("数据输入"));
     EXPECT_EQ(main().centralWidget()->height(), Twips::toPx(7335)) << "no base layout";
-    EXPECT_FALSE(comendEnabled());
+    EXPECT_TRUE(comendEnabled()) << "one click computes the corrected text";
     expectOnePane();
     EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
 }

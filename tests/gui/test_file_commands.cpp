@@ -59,11 +59,7 @@ class FileCommandTest : public ProgramTest {
         ASSERT_TRUE(dir.isValid());
         choose(0);
     }
-    QString pane(const char* name) {
-        const QString n = QString::fromUtf8(name);
-        if (auto* plain = main().findChild<QPlainTextEdit*>(n)) return plain->toPlainText();
-        return control<QTextEdit>(&main(), n).toPlainText();
-    }
+    QString pane(const char* name) { return textOf(&main(), QString::fromUtf8(name)); }
     QString caption(const char* name) {
         return control<QLabel>(&main(), QString::fromUtf8(name)).text();
     }
@@ -220,7 +216,7 @@ TEST_F(FileCommandTest, FileThatCannotBeReadChangesNothingAndSaysWhy) {
         EXPECT_EQ(m.icon, MsgIcon::Critical);
         EXPECT_TRUE(m.prompt.startsWith(QStringLiteral("数据文件未能置入")))
             << m.prompt.toStdString();
-        EXPECT_TRUE(m.prompt.contains(path)) << m.prompt.toStdString();
+        EXPECT_TRUE(m.reason.contains(path)) << m.reason.toStdString();
         EXPECT_EQ(snapshot(), before);
     }
 }
@@ -279,7 +275,7 @@ TEST_F(FileCommandTest, SaveThatFailsKeepsTheOldFilePanesAndFlags) {
             EXPECT_EQ(m.icon, MsgIcon::Critical);
             EXPECT_TRUE(m.prompt.startsWith(QStringLiteral("文件未能保存")))
                 << m.prompt.toStdString();
-            EXPECT_TRUE(m.prompt.contains(path)) << m.prompt.toStdString();
+            EXPECT_TRUE(m.reason.contains(path)) << m.reason.toStdString();
             EXPECT_EQ(snapshot(), before) << item;
         }
     }
@@ -300,7 +296,7 @@ TEST_F(FileCommandTest, PrintThatFailsSaysWhyAndEmptyTsendPrintsNothing) {
     menu("mnuprint");
     const MessageCall& m = dialogs.messages.back();
     EXPECT_EQ(m.icon, MsgIcon::Critical);
-    EXPECT_TRUE(m.prompt.contains(kNoPrinterMessage));
+    EXPECT_TRUE(m.reason.contains(kNoPrinterMessage));
     EXPECT_EQ(snapshot(), before);
 }
 
