@@ -3,13 +3,20 @@
 // Chooses "古典式" in the start window, puts the raw data text of a
 // generated continuous beam into Tsend1, clicks "输入完毕" (Comend) with a
 // dialog stand-in that answers Yes, and times from the click until the
-// report is shown in Tsend1. Prints the figures; it asserts nothing.
+// report is shown in Tsend1. Then, in the same run, times the floor: one
+// QPlainTextEdit::setPlainText of the same report text into a plain shown
+// pane of the same size and font, and prints the ratio. Prints the figures;
+// it asserts nothing.
 //
-// Usage: korvel_gui_bench [NODES [CASES [RUNS]]]   (default 2000 50 3)
+// Usage: korvel_gui_bench [NODES [CASES [RUNS]]] [--gui-only|--floor-only]
+//        (default 2000 50 3). The peak resident memory of the whole process
+//        is printed last; compare a --gui-only run with a --floor-only run
+//        (the floor computes the report through the core, then sets it).
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QStringList>
 #include <QTextEdit>
 #include <QToolButton>
 #include <chrono>
@@ -20,10 +27,17 @@
 #include <sstream>
 #include <string>
 
+#include "model/driver.h"
+#include "model/frame.h"
+#include "rawdata/raw_reader.h"
+#include "report/report.h"
+#include "shell/computation.h"
 #include "shell/control_names.h"
 #include "shell/dialogs.h"
 #include "shell/fmodel.h"
+#include "shell/fonts.h"
 #include "shell/frmain.h"
+#include "shell/mirror_pane.h"
 #include "shell/printer.h"
 
 namespace {
@@ -32,10 +46,10 @@ namespace {
 class YesDialogs : public korvel::Dialogs {
   public:
     korvel::MsgAnswer message(const QString& prompt, const QString& title, korvel::MsgIcon,
-                              korvel::MsgButtons buttons, const QString& detail) override {
-        if (title.startsWith(QStringLiteral("计算出错")) || detail.size() > 0) {
+                              korvel::MsgButtons buttons, const QString& reason) override {
+        if (title.startsWith(QStringLiteral("计算出错")) || reason.size() > 0) {
             std::fprintf(stderr, "message: %s %s: %s\n", qPrintable(title), qPrintable(prompt),
-                         qPrintable(detail));
+                         qPrintable(reason));
             failed = true;
         }
         return buttons == korvel::MsgButtons::YesNo ? korvel::MsgAnswer::Yes
@@ -106,14 +120,57 @@ double timedRun(korvel::Frmain& main, const QString& text, YesDialogs& dialogs, 
     return ms;
 }
 
+// The report of `text` as the panes show it, computed by the core alone.
+QString coreReport(const QString& text) {
+    korvel::Frame f;
+    korvel::giandata(f, text.toStdString());
+    korvel::Report report;
+    korvel::runAnalysis(f, report);
+    return korvel::paneText(report);
+}
+
+// One setPlainText of `report` into a plain shown pane; the milliseconds
+// until it is shown.
+double floorRun(const QString& report, QSize size) {
+    QPlainTextEdit pane;
+    pane.setLineWrapMode(QPlainTextEdit::NoWrap);
+    pane.setFont(korvel::paneFont());
+    pane.resize(size);
+    pane.show();
+    QApplication::processEvents();
+    QElapsedTimer timer;
+    timer.start();
+    pane.setPlainText(report);
+    QApplication::processEvents();
+    return static_cast<double>(timer.nsecsElapsed()) / 1e6;
+}
+
+int floorOnly(const QString& text, int runs) {
+    for (int r = 1; r <= runs; ++r) {
+        QElapsedTimer timer;
+        timer.start();
+        const QString report = coreReport(text);
+        const double computeMs = static_cast<double>(timer.nsecsElapsed()) / 1e6;
+        const double ms = floorRun(report, QSize(880, 500));
+        std::printf("floor run %d: core report %.0f ms, setPlainText to shown %.0f ms\n", r,
+                    computeMs, ms);
+    }
+    std::printf("peak resident memory %ld KiB\n", peakRssKiB());
+    return 0;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
-    const int nodes = argc > 1 ? std::atoi(argv[1]) : 2000;
-    const int cases = argc > 2 ? std::atoi(argv[2]) : 50;
-    const int runs = argc > 3 ? std::atoi(argv[3]) : 3;
+    QStringList args = QApplication::arguments();
+    const bool guiOnly = args.removeAll(QStringLiteral("--gui-only")) > 0;
+    const bool floorOnlyMode = args.removeAll(QStringLiteral("--floor-only")) > 0;
+    const int nodes = args.size() > 1 ? args[1].toInt() : 2000;
+    const int cases = args.size() > 2 ? args[2].toInt() : 50;
+    const int runs = args.size() > 3 ? args[3].toInt() : 3;
+    if (floorOnlyMode) return floorOnly(beamText(nodes, cases), runs);
 
     YesDialogs dialogs;
     NoPrinter printer;
@@ -130,11 +187,40 @@ int main(int argc, char** argv) {
     const QString text = beamText(nodes, cases);
     std::printf("model: %d nodes, %d load cases, raw data %lld characters\n", nodes, cases,
                 static_cast<long long>(text.size()));
+    double best = 0;
     for (int r = 1; r <= runs; ++r) {
         long lines = 0;
         const double ms = timedRun(*main, text, dialogs, lines);
         std::printf("run %d: click to report shown %.0f ms, Tsend1 holds %ld lines\n", r, ms,
                     lines);
+        if (r == 1 || ms < best) best = ms;
+    }
+    if (!guiOnly) {
+        const QString report = main->Tsend1->toPlainText();
+        const QSize size = main->Tsend1->size();
+        double floor = 0;
+        for (int r = 1; r <= runs; ++r) {
+            const double ms = floorRun(report, size);
+            std::printf("floor %d: one setPlainText of the same %lld characters %.0f ms\n", r,
+                        static_cast<long long>(report.size()), ms);
+            if (r == 1 || ms < floor) floor = ms;
+        }
+        std::printf("best click %.0f ms / best floor %.0f ms = %.2fx\n", best, floor,
+                    floor > 0 ? best / floor : 0.0);
+        // The click includes the computation itself; without it, what the
+        // window adds to one setPlainText.
+        double core = 0;
+        for (int r = 1; r <= runs; ++r) {
+            QElapsedTimer timer;
+            timer.start();
+            (void)coreReport(text);
+            const double ms = static_cast<double>(timer.nsecsElapsed()) / 1e6;
+            if (r == 1 || ms < core) core = ms;
+        }
+        std::printf("best core computation %.0f ms; (click - core) / floor = %.2fx\n", core,
+                    floor > 0 ? (best - core) / floor : 0.0);
+        std::printf("mirror Tsend still unfilled after the runs: %s\n",
+                    main->mirror()->hasPendingText() ? "yes" : "no");
     }
     std::printf("peak resident memory %ld KiB\n", peakRssKiB());
     return 0;

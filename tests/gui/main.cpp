@@ -20,7 +20,12 @@ int main(int argc, char** argv) {
     QApplication::setFont(korvel::uiFont());
     constexpr const char* kScreenshot = "--screenshot=";
     constexpr const char* kAllScreenshots = "--screenshots-into=";
+    constexpr const char* kDesktopScreenshots = "--desktop-screenshots-into=";
     for (int i = 1; i < argc; ++i) {
+        if (std::strncmp(argv[i], kDesktopScreenshots, std::strlen(kDesktopScreenshots)) == 0) {
+            return korvel::test::saveDesktopScreenshots(
+                QString::fromLocal8Bit(argv[i] + std::strlen(kDesktopScreenshots)));
+        }
         if (std::strncmp(argv[i], kAllScreenshots, std::strlen(kAllScreenshots)) == 0) {
             return korvel::test::saveAllScreenshots(
                 QString::fromLocal8Bit(argv[i] + std::strlen(kAllScreenshots)));

@@ -1,5 +1,6 @@
 #include "screenshot.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QEventLoop>
 #include <QGuiApplication>
@@ -17,12 +18,14 @@
 
 #include "gui_fixture.h"
 #include "gui_helpers.h"
+#include "shell/application.h"
 #include "shell/dialogs.h"
 #include "shell/fmodel.h"
 #include "shell/frmabout.h"
 #include "shell/frmain.h"
 #include "shell/picture.h"
 #include "shell/printer.h"
+#include "shell/twips.h"
 
 namespace korvel::test {
 
@@ -32,9 +35,9 @@ namespace {
 class YesDialogs : public Dialogs {
   public:
     MsgAnswer message(const QString& prompt, const QString& title, MsgIcon, MsgButtons buttons,
-                      const QString& detail) override {
+                      const QString& reason) override {
         std::fprintf(stderr, "[%s] %s %s\n", qPrintable(title), qPrintable(prompt),
-                     qPrintable(detail));
+                     qPrintable(reason));
         return buttons == MsgButtons::Ok ? MsgAnswer::Ok : MsgAnswer::Yes;
     }
     QString openFile(const FileRequest&) override { return {}; }
@@ -128,7 +131,71 @@ bool saveGuidedRoad(Frmain& w, const QString& dir) {
     ok = shot("review_row") && ok;
     return ok;
 }
+// The real dialogs, each looked at on the screen and then closed: a
+// picture of the whole screen is saved while it is up.
+class ScreenDialogs : public Dialogs {
+  public:
+    QString errorShot, fileShot;
+
+    MsgAnswer message(const QString& prompt, const QString& title, MsgIcon icon, MsgButtons buttons,
+                      const QString& reason) override {
+        if (buttons == MsgButtons::YesNo) return MsgAnswer::Yes;
+        closeAfterShot(errorShot);
+        return real_.message(prompt, title, icon, buttons, reason);
+    }
+    QString openFile(const FileRequest& request) override {
+        closeAfterShot(fileShot);
+        real_.openFile(request);
+        return {};
+    }
+    QString saveFile(const FileRequest&) override { return {}; }
+    bool ok = true;
+
+  private:
+    void closeAfterShot(const QString& path) {
+        QTimer::singleShot(1200, [this, path] {
+            const QPixmap screen = QGuiApplication::primaryScreen()->grabWindow(0);
+            if (path.isEmpty() || !screen.save(path, "PNG")) ok = false;
+            if (QWidget* modal = QApplication::activeModalWidget()) modal->close();
+        });
+    }
+    QtDialogs real_;
+};
+
 }  // namespace
+
+int saveDesktopScreenshots(const QString& dir) {
+    installQtTranslations();
+    ScreenDialogs dialogs;
+    dialogs.errorShot = dir + QStringLiteral("/error_reason.png");
+    dialogs.fileShot = dir + QStringLiteral("/file_dialog.png");
+    QtPrinter printer;
+    Fmodel start(dialogs, printer);
+    start.show();
+    settle(300);
+    click(&start, arrayName("Comfs", 0));
+    Frmain& w = *start.mainWindow();
+    w.move(40, 40);
+    settle(500);
+    // Node 3 placed on node 2: element 2 has no length.
+    QString faulty = kExampleText;
+    faulty.replace(QStringLiteral("6,4\n11,0"), QStringLiteral("0,4\n11,0"));
+    typeInto(&w, QStringLiteral("Tsend1"), faulty);
+    click(&w, QStringLiteral("Comend"));
+    w.mnudata_Click();
+
+    w.Tsend1->setPlainText(kExampleText);
+    click(&w, QStringLiteral("Comend"));
+    if (Twips::width(w.Tsend1) <= 4455) w.Comsee_Click();  // the report across the window
+    w.showMaximized();
+    settle(1500);
+    const QTextBlock results = w.Tsend1->document()->find(QStringLiteral("结果输出")).block();
+    if (results.isValid()) w.Tsend1->verticalScrollBar()->setValue(results.blockNumber() - 4);
+    settle(500);
+    const QPixmap screen = QGuiApplication::primaryScreen()->grabWindow(0);
+    const bool saved = screen.save(dir + QStringLiteral("/maximized_report.png"), "PNG");
+    return saved && dialogs.ok ? 0 : 1;
+}
 
 int saveResultsScreenshot(const QString& path) {
     YesDialogs dialogs;

@@ -14,4 +14,10 @@ int saveResultsScreenshot(const QString& path);
 // Returns the exit status.
 int saveAllScreenshots(const QString& dir);
 
+// Saves pictures of the whole screen into `dir`, Qt's texts in Chinese:
+// error_reason.png (a computation error with its reason, the faulty line
+// marked behind it), maximized_report.png (the maximized main window with a
+// report) and file_dialog.png (the open dialog). Run under a window manager.
+int saveDesktopScreenshots(const QString& dir);
+
 }  // namespace korvel::test
