@@ -218,6 +218,10 @@ TEST_F(DesktopTest, TextSetIntoTheMirrorReplacesAKeptReport) {
     w.mirror()->setPendingText(QStringLiteral("report"));
     w.Tsend->setPlainText(QStringLiteral("raw"));
     EXPECT_EQ(w.tsendText(), QStringLiteral("raw"));
+    // Emptying the box drops a kept report as well.
+    w.mirror()->setPendingText(QStringLiteral("report"));
+    w.Tsend->setPlainText(QString());
+    EXPECT_TRUE(w.tsendText().isEmpty());
 }
 
 }  // namespace
