@@ -9,7 +9,7 @@
 #include <QTextEdit>
 #include <exception>
 
-#include "model/driver.h"
+#include "analysis/driver.h"
 #include "model/errors.h"
 #include "rawdata/raw_reader.h"
 #include "report/report.h"
@@ -27,18 +27,18 @@ const QString kComputationTitle = QStringLiteral("计算出错：");
 // failure here takes the same error path as one of the analysis.
 class WindowHooks : public MainHooks {
   public:
-    WindowHooks(Frmain& w, Report& report, BusyCursor& busy)
-        : w_(w), report_(report), busy_(busy) {}
+    WindowHooks(Frmain& w, BusyCursor& busy) : w_(w), busy_(busy) {}
 
     // The report stands in both panes before the layout changes, as if
     // each line had been written into them; one update per pane.
-    void baselayout() override {
-        const QString text = paneText(report_);
-        report_.clear();
+    void showReport(Report& report) override {
+        const QString text = paneText(report);
+        report.clear();
         w_.Tsend->setPlainText(text);
         w_.Tsend1->setPlainText(text);
-        w_.baselayout();
     }
+
+    void baselayout() override { w_.baselayout(); }
 
     void showRawData(const std::string& text) override {
         w_.Tsend2->setPlainText(paneText(text));
@@ -61,7 +61,6 @@ class WindowHooks : public MainHooks {
 
   private:
     Frmain& w_;
-    Report& report_;
     BusyCursor& busy_;
 };
 
@@ -95,7 +94,7 @@ void Frmain::Commdf_Click() {
     {
         BusyCursor busy;
         Report report;
-        WindowHooks hooks(*this, report, busy);
+        WindowHooks hooks(*this, busy);
         MAIN(frame, report, hooks);
     }
     Comend->setEnabled(false);

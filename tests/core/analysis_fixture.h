@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "model/driver.h"
+#include "analysis/driver.h"
 #include "model/frame.h"
 #include "rawdata/raw_reader.h"
 #include "report/report.h"
@@ -18,10 +18,17 @@ struct Outcome {
 
 class RecordingHooks : public MainHooks {
   public:
-    void baselayout() override { ++baselayouts; }
-    void showRawData(const std::string& text) override { rawText = text; }
+    void showReport(Report& report) override { steps += report.empty() ? "r" : "R"; }
+    void baselayout() override { steps += "b"; }
+    void showRawData(const std::string& text) override {
+        rawText = text;
+        steps += "d";
+    }
+    void showResults() override { steps += "v"; }
     void reportError(const std::string& why) override { reason = why; }
-    int baselayouts = 0;
+    // The window steps in the order they ran: R the report reached the panes
+    // (r when it was empty), b baselayout, d the raw data text, v the results view.
+    std::string steps;
     std::string rawText;
     std::string reason;
 };

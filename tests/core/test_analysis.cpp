@@ -158,6 +158,19 @@ std::string starOfNodes(int n) {  // every node joined to node 1: the profile gr
     return t + "11,0\n12,0\n13,0\n0\n0\n";
 }
 
+// After the analysis the report reaches the panes, then the base layout, the
+// raw data text and the results view follow, each once.
+TEST(Main, WindowStepsFollowTheAnalysisInOrder) {
+    Frame f;
+    Report r;
+    testing_support::RecordingHooks hooks;
+    resetAll(f);
+    giandata(f, beam(4, kFixed1, 3, "2,0,-10,0\n", 1, "", 0));
+    ASSERT_TRUE(MAIN(f, r, hooks)) << hooks.reason;
+    EXPECT_EQ(hooks.steps, "Rbdv");
+    EXPECT_FALSE(r.empty()) << "the report stays with the caller unless a window takes it";
+}
+
 class ComputationFailure : public testing::TestWithParam<FailureCase> {};
 
 TEST_P(ComputationFailure, EndsInTheErrorPathWithAReasonAndAnEmptyReport) {
@@ -168,7 +181,7 @@ TEST_P(ComputationFailure, EndsInTheErrorPathWithAReasonAndAnEmptyReport) {
     giandata(f, GetParam().text);
     EXPECT_FALSE(MAIN(f, r, hooks));
     EXPECT_TRUE(r.empty()) << "the report written so far is discarded";
-    EXPECT_EQ(hooks.baselayouts, 0) << "the window steps are skipped";
+    EXPECT_EQ(hooks.steps, "") << "the window steps are skipped";
     EXPECT_TRUE(hooks.rawText.empty());
     EXPECT_NE(hooks.reason.find(GetParam().reasonPart), std::string::npos) << hooks.reason;
 }

@@ -1,4 +1,4 @@
-#include "model/driver.h"
+#include "analysis/driver.h"
 
 #include <new>
 
@@ -44,6 +44,7 @@ bool MAIN(Frame& f, Report& report, MainHooks& hooks) {
     std::string reason;
     try {
         runAnalysis(f, report);
+        hooks.showReport(report);
         hooks.baselayout();
         hooks.showRawData(S_DataTO2(f));
         hooks.showResults();

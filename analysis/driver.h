@@ -14,6 +14,10 @@ namespace korvel {
 class MainHooks {
   public:
     virtual ~MainHooks() = default;
+    // The finished report reaches the panes (Tsend, Tsend1). The window may
+    // take the text out of `report`; korvel-batch leaves it for its output.
+    virtual void showReport(Report& report) { (void)report; }
+    // Restores the window's base geometry.
     virtual void baselayout() {}
     // Receives the normalized raw data text written by S_DataTO2 (Tsend2).
     virtual void showRawData(const std::string& text) { (void)text; }
