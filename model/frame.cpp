@@ -15,6 +15,7 @@ void resetAll(Frame& f) {
     f.profileLength = 0;
     f.elemLength = f.elemCos = f.elemSin = 0;
     f.coefEA = f.coef12EI = f.coef6EI = f.coef4EI = 0;
+    f.failedPivot = 0;
 
     f.elemStartNode.reset();
     f.elemEndNode.reset();

@@ -61,6 +61,7 @@ struct Frame {
     Array2<double> elemStiffness{"单元刚度矩阵"};  // (i, j), lower triangle
     Array1<double> globalStiffness{"总刚度矩阵"};
     Array1<double> factorTemp{"分解工作列"};
+    double failedPivot = 0;  // the degree of freedom whose pivot stopped LDLT, 0 if none
     Array1<double> loadVector{"荷载向量"};
     Array2<double> fixedEndForces{"固端力"};  // (k = 1..6, e)
 
