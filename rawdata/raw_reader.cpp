@@ -184,10 +184,7 @@ ControlCounts readControl(BlockReader& r, Frame& f) {
 
 void readElements(BlockReader& r, Frame& f, const Count& count) {
     const long n = r.rows(count, 4);
-    f.elemStartNode.allocate(n);
-    f.elemEndNode.allocate(n);
-    f.elemArea.allocate(n);
-    f.elemInertia.allocate(n);
+    allocateElements(f, n);
     for (long i = 1; i <= n; ++i) {
         const Slot row{"单元数据", "", "单元", i};
         f.elemStartNode[i] = r.value(row.at(f.elemStartNode.label()));
@@ -197,11 +194,12 @@ void readElements(BlockReader& r, Frame& f, const Count& count) {
     }
 }
 
-// Rows whose fields are all values, one array per field.
+// Rows whose fields are all values, one array per field, allocated together.
 void readValueRows(BlockReader& r, const Count& count, const Slot& rowKind,
-                   std::initializer_list<Array1<Value>*> columns) {
+                   std::initializer_list<Array1<Value>*> columns, Frame& f,
+                   void (*allocate)(Frame&, long)) {
     const long n = r.rows(count, static_cast<int>(columns.size()));
-    for (Array1<Value>* column : columns) column->allocate(n);
+    allocate(f, n);
     for (long i = 1; i <= n; ++i) {
         Slot row = rowKind;
         row.row = i;
@@ -213,19 +211,21 @@ void readModel(BlockReader& r, Frame& f) {
     readHeading(r, f);
     const ControlCounts c = readControl(r, f);
     readElements(r, f, c.elements);
-    readValueRows(r, c.nodes, Slot{"结点数据", "", "结点"}, {&f.nodeX, &f.nodeY});
+    readValueRows(r, c.nodes, Slot{"结点数据", "", "结点"}, {&f.nodeX, &f.nodeY}, f, allocateNodes);
     readValueRows(r, c.constraints, Slot{"约束数据", "", "约束条件"},
-                  {&f.supportCode, &f.supportDisp});
+                  {&f.supportCode, &f.supportDisp}, f, allocateConstraints);
 
     const Count nodal = r.count(Slot{"结点荷载数据", "结点荷载数"});
     f.nodalLoadCount = nodal.n;
     readValueRows(r, nodal, Slot{"结点荷载数据", "", "结点荷载"},
-                  {&f.nodalLoadNode, &f.nodalLoadPX, &f.nodalLoadPY, &f.nodalLoadPM});
+                  {&f.nodalLoadNode, &f.nodalLoadPX, &f.nodalLoadPY, &f.nodalLoadPM}, f,
+                  allocateNodalLoads);
 
     const Count member = r.count(Slot{"非结点荷载数据", "非结点荷载数"});
     f.memberLoadCount = member.n;
     readValueRows(r, member, Slot{"非结点荷载数据", "", "非结点荷载"},
-                  {&f.memberLoadElem, &f.memberLoadType, &f.memberLoadValue, &f.memberLoadDist});
+                  {&f.memberLoadElem, &f.memberLoadType, &f.memberLoadValue, &f.memberLoadDist}, f,
+                  allocateMemberLoads);
 }
 
 // The well-formed fields of the scratch file, counted before the reading
