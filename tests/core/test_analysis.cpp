@@ -5,12 +5,12 @@
 #include <sstream>
 #include <string>
 
-#include "analysis_fixture.h"
+#include "common/analysis_fixture.h"
 
 namespace korvel {
 namespace {
 
-using testing_support::compute;
+using test::compute;
 
 constexpr double E = 2.1e8, A = 0.01, I = 1e-4;
 
@@ -163,7 +163,7 @@ std::string starOfNodes(int n) {  // every node joined to node 1: the profile gr
 TEST(Main, WindowStepsFollowTheAnalysisInOrder) {
     Frame f;
     Report r;
-    testing_support::RecordingHooks hooks;
+    test::RecordingHooks hooks;
     resetAll(f);
     giandata(f, beam(4, kFixed1, 3, "2,0,-10,0\n", 1, "", 0));
     ASSERT_TRUE(MAIN(f, r, hooks)) << hooks.reason;
@@ -176,7 +176,7 @@ class ComputationFailure : public testing::TestWithParam<FailureCase> {};
 TEST_P(ComputationFailure, EndsInTheErrorPathWithAReasonAndAnEmptyReport) {
     Frame f;
     Report r;
-    testing_support::RecordingHooks hooks;
+    test::RecordingHooks hooks;
     resetAll(f);
     giandata(f, GetParam().text);
     EXPECT_FALSE(MAIN(f, r, hooks));

@@ -8,7 +8,7 @@
 #include <iostream>
 #include <limits>
 
-#include "core_frames.h"
+#include "common/frame_builder.h"
 #include "model/assembly.h"
 #include "model/numbering.h"
 #include "model/solver.h"

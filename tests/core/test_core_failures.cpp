@@ -5,7 +5,7 @@
 #include <functional>
 #include <typeinfo>
 
-#include "core_frames.h"
+#include "common/frame_builder.h"
 
 namespace korvel {
 namespace {

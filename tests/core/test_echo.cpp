@@ -5,15 +5,19 @@
 #include <string>
 #include <vector>
 
+#include "common/report_lines.h"
 #include "model/errors.h"
 #include "model/frame.h"
 #include "report/echo.h"
 #include "report/report.h"
 #include "report/txt.h"
-#include "report_lines.h"
 
 namespace korvel {
 namespace {
+
+using test::B;
+using test::kRule;
+using test::linesOf;
 
 // An L-shaped frame: a column 1->2 and a beam 2->3, node 1 fixed, node 3
 // pinned, a horizontal load at node 2 and a uniform load on the beam.

@@ -4,7 +4,7 @@
 #include <array>
 #include <cmath>
 
-#include "core_frames.h"
+#include "common/frame_builder.h"
 #include "model/assembly.h"
 #include "model/element.h"
 #include "model/numbering.h"

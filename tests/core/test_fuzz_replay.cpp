@@ -10,13 +10,15 @@
 #include <string>
 #include <vector>
 
-#include "analysis_fixture.h"
+#include "common/analysis_fixture.h"
+#include "common/scratch_env.h"
 #include "model/errors.h"
 #include "rawdata/codec.h"
-#include "scratch_env.h"
 
 namespace korvel {
 namespace {
+
+using test::ScratchEnvTest;
 
 namespace fs = std::filesystem;
 
@@ -54,7 +56,7 @@ void replay(const fs::path& p, bool& computed) {
         return;
     }
     Report report(std::size_t{1} << 16);
-    testing_support::RecordingHooks hooks;
+    test::RecordingHooks hooks;
     computed = MAIN(f, report, hooks);
     if (!computed) {
         EXPECT_FALSE(hooks.reason.empty());

@@ -4,7 +4,7 @@
 
 #include <array>
 
-#include "core_frames.h"
+#include "common/frame_builder.h"
 #include "loads/load_vector.h"
 #include "loads/member_loads.h"
 #include "loads/support_displacements.h"

@@ -3,7 +3,7 @@
 
 #include <vector>
 
-#include "core_frames.h"
+#include "common/frame_builder.h"
 #include "model/numbering.h"
 
 namespace korvel {

@@ -12,15 +12,17 @@
 #include <thread>
 #include <vector>
 
+#include "common/scratch_env.h"
 #include "model/errors.h"
 #include "model/frame.h"
 #include "rawdata/codec.h"
 #include "rawdata/raw_reader.h"
 #include "rawdata/raw_writer.h"
-#include "scratch_env.h"
 
 namespace korvel {
 namespace {
+
+using test::ScratchEnvTest;
 
 // The two-element frame, one record per line, as the writer writes it.
 const std::vector<std::string> kExampleLines = {"\"平面刚结构1\",\"VS-100\",\"\"",

@@ -6,15 +6,17 @@
 #include <sstream>
 #include <string>
 
+#include "common/scratch_env.h"
 #include "model/errors.h"
 #include "model/frame.h"
 #include "rawdata/codec.h"
 #include "rawdata/raw_reader.h"
 #include "rawdata/raw_writer.h"
-#include "scratch_env.h"
 
 namespace korvel {
 namespace {
+
+using test::ScratchEnvTest;
 
 std::string readFile(const std::string& path) {
     std::ifstream in(path, std::ios::binary);

@@ -8,16 +8,20 @@
 #include <string>
 #include <vector>
 
+#include "common/report_lines.h"
 #include "loads/displacements.h"
 #include "loads/end_forces.h"
 #include "model/errors.h"
 #include "model/frame.h"
 #include "report/report.h"
 #include "report/txt.h"
-#include "report_lines.h"
 
 namespace korvel {
 namespace {
+
+using test::B;
+using test::kRule;
+using test::linesOf;
 
 // ---- nodal displacements ------------------------------------------------
 

@@ -7,7 +7,8 @@
 #include <random>
 #include <vector>
 
-#include "core_frames.h"
+#include "common/expect_error.h"
+#include "model/errors.h"
 #include "model/skyline_matrix.h"
 
 namespace korvel {

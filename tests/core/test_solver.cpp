@@ -5,7 +5,7 @@
 #include <cmath>
 #include <vector>
 
-#include "core_frames.h"
+#include "common/frame_builder.h"
 #include "model/assembly.h"
 #include "model/numbering.h"
 #include "model/solver.h"

@@ -1,15 +1,15 @@
-// Frames built by hand for the tests of the numerical core, and the
-// analysis sequence up to the solved displacements.
+// Frames built from rows for the tests of the core, and the analysis
+// sequence up to the solved displacements.
 #pragma once
 
 #include <gtest/gtest.h>
 
 #include <array>
 #include <cstdint>
-#include <functional>
 #include <string>
 #include <vector>
 
+#include "common/expect_error.h"
 #include "loads/load_vector.h"
 #include "loads/member_loads.h"
 #include "loads/support_displacements.h"
@@ -157,19 +157,5 @@ inline void analyse(Frame& f) {
 
 // Displacement of node n in direction 1 (X), 2 (Y) or 3 (rotation).
 inline double disp(const Frame& f, long n, long dir) { return f.loadVector[3 * n - 3 + dir]; }
-
-// Runs `step` and checks that it throws E whose reason contains `needle`.
-template <class E>
-void expectError(const std::function<void()>& step, const std::string& needle) {
-    try {
-        step();
-        ADD_FAILURE() << "no error; expected one mentioning " << needle;
-    } catch (const E& e) {
-        EXPECT_NE(std::string(e.what()).find(needle), std::string::npos)
-            << "reason: " << e.what() << "\nexpected to contain: " << needle;
-    } catch (const std::exception& e) {
-        ADD_FAILURE() << "wrong error type, reason: " << e.what();
-    }
-}
 
 }  // namespace korvel::test

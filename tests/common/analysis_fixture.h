@@ -8,7 +8,7 @@
 #include "rawdata/raw_reader.h"
 #include "report/report.h"
 
-namespace korvel::testing_support {
+namespace korvel::test {
 
 struct Outcome {
     bool ok = false;
@@ -45,4 +45,4 @@ inline Outcome compute(Frame& f, Report& report, const std::string& text) {
     return out;
 }
 
-}  // namespace korvel::testing_support
+}  // namespace korvel::test
