@@ -6,9 +6,13 @@
 #include <string>
 
 #include "common/analysis_fixture.h"
+#include "common/case_printer.h"
+#include "common/example_model.h"
 
 namespace korvel {
 namespace {
+
+using test::PrintTo;
 
 using test::compute;
 
@@ -93,10 +97,7 @@ TEST(ClosedForm, SettlementOfOneEndOfAFixedFixedBeam) {
     EXPECT_NEAR(endForce(f, 6), moment, 1e-9 * moment);
 }
 
-// The portal of the raw data example: a column and a beam with a nodal and a member load.
-const char* const kExample =
-    "\"平面刚结构1\",\"VS-100\",\"\"\r\n200,2,3,6,1\r\n1,2,1,2\r\n2,3,1,2\r\n0,0\r\n0,4\r\n6,4\r\n"
-    "11,0\r\n12,0\r\n13,0\r\n31,0\r\n32,0\r\n33,0\r\n1\r\n2,10,0,0\r\n1\r\n2,4,5,6\r\n";
+const std::string& kExample = test::kExampleText;
 
 TEST(Equilibrium, EveryElementOfTheExampleIsInEquilibriumWithItsLoads) {
     Frame f;

@@ -8,6 +8,7 @@
 #include <iostream>
 #include <limits>
 
+#include "common/case_printer.h"
 #include "common/frame_builder.h"
 #include "model/assembly.h"
 #include "model/numbering.h"
@@ -15,6 +16,8 @@
 
 namespace korvel {
 namespace {
+
+using test::PrintTo;
 
 using test::analyse;
 using test::disp;

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "common/case_printer.h"
 #include "common/report_lines.h"
 #include "model/errors.h"
 #include "model/frame.h"
@@ -14,6 +15,8 @@
 
 namespace korvel {
 namespace {
+
+using test::PrintTo;
 
 using test::B;
 using test::kRule;

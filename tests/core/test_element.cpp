@@ -4,6 +4,7 @@
 #include <array>
 #include <cmath>
 
+#include "common/case_printer.h"
 #include "common/frame_builder.h"
 #include "model/assembly.h"
 #include "model/element.h"
@@ -11,6 +12,8 @@
 
 namespace korvel {
 namespace {
+
+using test::PrintTo;
 
 using test::FrameBuilder;
 using Matrix6 = std::array<std::array<double, 6>, 6>;

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <limits>
 
+#include "common/case_printer.h"
 #include "model/array.h"
 #include "model/errors.h"
 #include "model/frame.h"
@@ -12,6 +13,8 @@
 
 namespace korvel {
 namespace {
+
+using test::PrintTo;
 
 struct Int16Case {
     const char* name;

@@ -5,14 +5,13 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <string>
 #include <vector>
 
 #include "common/analysis_fixture.h"
 #include "common/scratch_env.h"
 #include "model/errors.h"
+#include "rawdata/atomic_file.h"
 #include "rawdata/codec.h"
 
 namespace korvel {
@@ -33,11 +32,6 @@ std::vector<fs::path> filesIn(const fs::path& dir) {
     return files;
 }
 
-std::string bytesOf(const fs::path& p) {
-    std::ifstream in(p, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
-
 bool startsWith(const std::string& text, const char* prefix) { return text.rfind(prefix, 0) == 0; }
 
 // Runs one input as the fuzz target does; `computed` tells whether it got
@@ -45,7 +39,7 @@ bool startsWith(const std::string& text, const char* prefix) { return text.rfind
 void replay(const fs::path& p, bool& computed) {
     SCOPED_TRACE(p.string());
     computed = false;
-    const std::string text = decodeText(bytesOf(p));
+    const std::string text = decodeText(readWholeFile(p));
     Frame f;
     resetAll(f);
     try {

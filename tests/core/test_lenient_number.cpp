@@ -3,10 +3,13 @@
 
 #include <string>
 
+#include "common/case_printer.h"
 #include "model/lenient_number.h"
 
 namespace korvel {
 namespace {
+
+using test::PrintTo;
 
 struct LenientCase {
     const char* name;

@@ -9,12 +9,15 @@
 #include <vector>
 
 #include "common/analysis_fixture.h"
+#include "common/case_printer.h"
 #include "common/frame_builder.h"
 #include "common/report_lines.h"
 #include "common/scratch_env.h"
 
 namespace korvel {
 namespace {
+
+using test::PrintTo;
 
 using test::compute;
 using test::linesOf;

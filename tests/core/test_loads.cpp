@@ -4,6 +4,7 @@
 
 #include <array>
 
+#include "common/case_printer.h"
 #include "common/frame_builder.h"
 #include "loads/load_vector.h"
 #include "loads/member_loads.h"
@@ -12,6 +13,8 @@
 
 namespace korvel {
 namespace {
+
+using test::PrintTo;
 
 using test::FrameBuilder;
 

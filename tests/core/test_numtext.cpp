@@ -7,11 +7,14 @@
 #include <random>
 #include <string>
 
+#include "common/case_printer.h"
 #include "model/errors.h"
 #include "report/numtext.h"
 
 namespace korvel {
 namespace {
+
+using test::PrintTo;
 
 struct NumCase {
     const char* name;

@@ -6,9 +6,11 @@
 #include <sstream>
 #include <string>
 
+#include "common/case_printer.h"
 #include "common/scratch_env.h"
 #include "model/errors.h"
 #include "model/frame.h"
+#include "rawdata/atomic_file.h"
 #include "rawdata/codec.h"
 #include "rawdata/raw_reader.h"
 #include "rawdata/raw_writer.h"
@@ -16,14 +18,9 @@
 namespace korvel {
 namespace {
 
-using test::ScratchEnvTest;
+using test::PrintTo;
 
-std::string readFile(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream bytes;
-    bytes << in.rdbuf();
-    return bytes.str();
-}
+using test::ScratchEnvTest;
 
 // One element, two nodes, one constraint, no loads.
 void smallFrame(Frame& f) {
@@ -58,7 +55,7 @@ class RawWriter : public ScratchEnvTest {
 };
 
 TEST_F(RawWriter, ExampleReadAndWrittenAgainIsTheSameBytes) {
-    const std::string bytes = readFile(KORVEL_TEST_DATA_DIR "/example.dat");
+    const std::string bytes = readWholeFile(KORVEL_TEST_DATA_DIR "/example.dat");
     ASSERT_FALSE(bytes.empty());
     resetAll(f);
     giandata(f, decodeText(bytes));
