@@ -7,7 +7,7 @@
 #include <string>
 #include <string_view>
 
-#include "model/driver.h"
+#include "analysis/driver.h"
 #include "model/errors.h"
 #include "model/frame.h"
 #include "rawdata/atomic_file.h"

@@ -202,12 +202,7 @@ void Frmain::Comyes2_Click() {
                          {C6, T6[1], T6[2], T6[3]},
                          QStringLiteral("第(1)个结点荷载输入："),
                          "z4",
-                         [&f](long n) {
-                             f.nodalLoadNode.allocate(n);
-                             f.nodalLoadPX.allocate(n);
-                             f.nodalLoadPY.allocate(n);
-                             f.nodalLoadPM.allocate(n);
-                         }});
+                         [&f](long n) { allocateNodalLoads(f, n); }});
 }
 
 void Frmain::Comyes1_Click() {
@@ -219,12 +214,7 @@ void Frmain::Comyes1_Click() {
                          {C7, ICombo2, T7[1], T7[2]},
                          QStringLiteral("第(1)个单元荷载输入："),
                          "z5",
-                         [&f](long n) {
-                             f.memberLoadElem.allocate(n);
-                             f.memberLoadType.allocate(n);
-                             f.memberLoadValue.allocate(n);
-                             f.memberLoadDist.allocate(n);
-                         }});
+                         [&f](long n) { allocateMemberLoads(f, n); }});
 }
 
 void Frmain::ICombo1_Click() { frame.supportTypeChoice = ICombo1->currentIndex() + 1; }

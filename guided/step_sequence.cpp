@@ -99,10 +99,7 @@ void controlDataDone(Frmain& w) {
     for (QComboBox* picker : {w.C3[0], w.C3[1], w.C5, w.C6}) fillPicker(picker, nodes);
     fillPicker(w.C7, numbersUpTo(f.elementCount));
     const auto n = static_cast<long>(f.elementCount);
-    f.elemStartNode.allocate(n);
-    f.elemEndNode.allocate(n);
-    f.elemArea.allocate(n);
-    f.elemInertia.allocate(n);
+    allocateElements(f, n);
     w.F1->setTitle(QStringLiteral("杆件单元(1)数据输入："));
     turnPage(w, 2, w.C3[0]);
     startRows(w, "z1");
@@ -114,8 +111,7 @@ void membersDone(Frmain& w) {
     Frame& f = w.frame;
     w.headlay(3);
     w.F1->setTitle(QStringLiteral("结点(1)坐标输入："));
-    f.nodeX.allocate(static_cast<long>(f.nodeCount));
-    f.nodeY.allocate(static_cast<long>(f.nodeCount));
+    allocateNodes(f, static_cast<long>(f.nodeCount));
     turnPage(w, 3, w.T4[0]);
     startRows(w, "z2");
     w.Comcleck[0]->setEnabled(true);
@@ -127,8 +123,7 @@ void nodesDone(Frmain& w) {
     w.headlay(4);
     w.F1->setTitle(QStringLiteral("支承条件(1)："));
     const auto n = static_cast<long>(f.constraintCount);
-    f.supportCode.allocate(n);
-    f.supportDisp.allocate(n);
+    allocateConstraints(f, n);
     f.supportNodeText.allocate(n);
     turnPage(w, 4, w.C5);
     startRows(w, "z3");

@@ -29,10 +29,10 @@ void OJD(Frame& f, Report& report) {
     report.display(kTitle);
     std::string line;
     line.reserve(256);
-    appendTXT(line, " 结点号", 8);
-    appendTXT(line, " 结点X方向位移", 34);
-    appendTXT(line, " 结点Y方向位移", 34);
-    appendTXT(line, " 结点M方向位移", 34);
+    line += TXT(" 结点号", 8);
+    line += TXT(" 结点X方向位移", 34);
+    line += TXT(" 结点Y方向位移", 34);
+    line += TXT(" 结点M方向位移", 34);
     report.display(line);
     for (long n = 1; n <= f.nodeCount; ++n) {
         line.clear();

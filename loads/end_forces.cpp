@@ -22,8 +22,8 @@ constexpr const char* kForceLabels[7] = {"",          " 始端拉力", " 始端�
 
 void writeHeader(std::string& line, Report& report) {
     line.clear();
-    appendTXT(line, " 单元号", 8);
-    for (int k = 1; k <= 6; ++k) appendTXT(line, kForceLabels[k], 21);
+    line += TXT(" 单元号", 8);
+    for (int k = 1; k <= 6; ++k) line += TXT(kForceLabels[k], 21);
     report.display(line);
 }
 
@@ -32,7 +32,7 @@ void writeHeader(std::string& line, Report& report) {
 double endDisplacement(const Frame& f, long k, long e) {
     const double dof = f.locationVectors(k, e);
     const double rounded = std::nearbyint(dof);
-    if (!(std::fabs(rounded) < 9007199254740992.0)) {
+    if (!(std::fabs(rounded) < kMaxExactWhole)) {
         roundIndex(dof, "单元 " + std::to_string(e) + " 的定位向量");  // throws
     }
     return f.loadVector[static_cast<long>(rounded)];

@@ -22,8 +22,7 @@ long nodalEntry(const Frame& f, long i, double node, int dir) {
     if (k && *k >= 1 && *k <= f.loadVector.upper()) return *k;
     const std::string head =
         "结点荷载第 " + std::to_string(i) + " 行的结点号 " + reasonNumber(node);
-    if (node >= 1) throw IndexError(head + " 超出结点总数 " + reasonNumber(f.nodeCount));
-    throw IndexError(head + " 不是有效的结点号（应为 1～" + reasonNumber(f.nodeCount) + "）");
+    throw IndexError(outsideCountReason(head, node, "结点号", "结点总数", f.nodeCount));
 }
 
 double finiteComponent(const Value& v, long i, const char* name) {

@@ -58,8 +58,7 @@ long loadedElement(const Frame& f, long i) {
     if (e && *e >= 1 && *e <= f.elementCount) return *e;
     const std::string head =
         "非结点荷载第 " + std::to_string(i) + " 行的单元号 " + reasonNumber(elem);
-    if (elem >= 1) throw IndexError(head + " 超出单元总数 " + reasonNumber(f.elementCount));
-    throw IndexError(head + " 不是有效的单元号（应为 1～" + reasonNumber(f.elementCount) + "）");
+    throw IndexError(outsideCountReason(head, elem, "单元号", "单元总数", f.elementCount));
 }
 
 // Fixed-end forces of row i on element e, whose geometry RLCS has just set.

@@ -27,7 +27,6 @@ class Array1 {
     void reset() { allocate(0); }
 
     long upper() const { return static_cast<long>(data_.size()) - 1; }
-    std::size_t slots() const { return data_.size(); }
 
     T& operator[](long i) {
         if (i < 0 || i > upper()) throwSubscript(label_, i, upper());
@@ -63,7 +62,6 @@ class Array2 {
 
     long rows() const { return rows_; }
     long cols() const { return cols_; }
-    std::size_t slots() const { return data_.size(); }
 
     T& operator()(long r, long c) {
         check(r, c);

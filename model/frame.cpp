@@ -3,57 +3,40 @@
 namespace korvel {
 
 void resetAll(Frame& f) {
-    f.modulusE = 0.0;
-    f.elementCount = 0;
-    f.nodeCount = 0;
-    f.constraintCount = 0;
-    f.loadCaseCount = 0.0;
-    f.dofCount = 0;
-    f.nodalLoadCount = 0;
-    f.memberLoadCount = 0;
-    f.maxColumnHeight = 0;
-    f.profileLength = 0;
-    f.elemLength = f.elemCos = f.elemSin = 0;
-    f.coefEA = f.coef12EI = f.coef6EI = f.coef4EI = 0;
+    static_cast<ModelInput&>(f) = ModelInput{};
+    static_cast<AnalysisValues&>(f) = AnalysisValues{};
+    static_cast<InterfaceFlags&>(f) = InterfaceFlags{};
+}
 
-    f.elemStartNode.reset();
-    f.elemEndNode.reset();
-    f.elemArea.reset();
-    f.elemInertia.reset();
-    f.nodeX.reset();
-    f.nodeY.reset();
-    f.supportCode.reset();
-    f.supportDisp.reset();
-    f.locationVectors.reset();
-    f.supportNodeText.reset();
-    f.columnTop.reset();
-    f.columnHeight.reset();
-    f.diagAddress.reset();
-    f.elemStiffness.reset();
-    f.globalStiffness.reset();
-    f.factorTemp.reset();
-    f.loadVector.reset();
-    f.nodalLoadPX.reset();
-    f.nodalLoadPY.reset();
-    f.nodalLoadPM.reset();
-    f.fixedEndForces.reset();
-    f.memberLoadElem.reset();
-    f.memberLoadType.reset();
-    f.memberLoadValue.reset();
-    f.memberLoadDist.reset();
-    f.nodalLoadNode.reset();
+void allocateElements(Frame& f, long n) {
+    f.elemStartNode.allocate(n);
+    f.elemEndNode.allocate(n);
+    f.elemArea.allocate(n);
+    f.elemInertia.allocate(n);
+}
 
-    f.rawDataSaved = false;
-    f.resultsSaved = 0;
-    f.loadTypeChoice = 0;
-    f.supportTypeChoice = 0;
-    f.pickedListIndex = 0;
-    f.pickedRow = 0;
-    f.wizardPage = 0;
-    f.dataValid = 0;
-    f.activeListKey.clear();
-    f.entryCounters.fill(0);
-    f.memberLoadEntryCount = 0;
+void allocateNodes(Frame& f, long n) {
+    f.nodeX.allocate(n);
+    f.nodeY.allocate(n);
+}
+
+void allocateConstraints(Frame& f, long n) {
+    f.supportCode.allocate(n);
+    f.supportDisp.allocate(n);
+}
+
+void allocateNodalLoads(Frame& f, long n) {
+    f.nodalLoadNode.allocate(n);
+    f.nodalLoadPX.allocate(n);
+    f.nodalLoadPY.allocate(n);
+    f.nodalLoadPM.allocate(n);
+}
+
+void allocateMemberLoads(Frame& f, long n) {
+    f.memberLoadElem.allocate(n);
+    f.memberLoadType.allocate(n);
+    f.memberLoadValue.allocate(n);
+    f.memberLoadDist.allocate(n);
 }
 
 }  // namespace korvel

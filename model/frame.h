@@ -1,7 +1,8 @@
-// The state of one frame: the model input, every analysis value and the
-// user-interface flags that resetAll clears. One Frame lives per main
-// window (and one per korvel-batch run); the analysis procedures are free
-// functions over it, named and ordered as the analysis runs.
+// The state of one frame in three groups of their own lifetime: the model
+// input, every analysis value and the user-interface flags, which resetAll
+// clears group by group. One Frame lives per main window (and one per
+// korvel-batch run); the analysis procedures are free functions over it,
+// named and ordered as the analysis runs.
 #pragma once
 
 #include <array>
@@ -17,8 +18,8 @@ namespace korvel {
 // freedom and multiplied by its prescribed displacement into the load vector.
 inline constexpr double kLargeNumber = 1e22;
 
-struct Frame {
-    // ---- model input -------------------------------------------------
+// Filled by the raw data reader or the guided input, read by the analysis.
+struct ModelInput {
     Value modulusE;              // 弹模E, one value for all elements
     double elementCount = 0;     // 单元总数
     double nodeCount = 0;        // 结点总数
@@ -43,12 +44,11 @@ struct Frame {
     Array1<Value> memberLoadType{"受载类型"};
     Array1<Value> memberLoadValue{"受载大小"};
     Array1<Value> memberLoadDist{"荷载到始端距离"};
+};
 
-    // The three heading texts (title, number, time). In the GUI they are the
-    // texts of the title boxes T1(0..2), which the window keeps in step.
-    std::array<std::string, 3> headingTexts;
-
-    // ---- analysis values ---------------------------------------------
+// Written and read only by the analysis; every array is allocated afresh by
+// the step that first writes it.
+struct AnalysisValues {
     double dofCount = 0;
     Array2<double> locationVectors{"单元定位向量"};  // (k = 1..6, e)
     Array1<double> columnTop{"列顶行号"};
@@ -61,10 +61,13 @@ struct Frame {
     Array2<double> elemStiffness{"单元刚度矩阵"};  // (i, j), lower triangle
     Array1<double> globalStiffness{"总刚度矩阵"};
     Array1<double> factorTemp{"分解工作列"};
+    double failedPivot = 0;  // the degree of freedom whose pivot stopped LDLT, 0 if none
     Array1<double> loadVector{"荷载向量"};
     Array2<double> fixedEndForces{"固端力"};  // (k = 1..6, e)
+};
 
-    // ---- user-interface flags ----------------------------------------
+// The window's flags and the guided input's state.
+struct InterfaceFlags {
     bool rawDataSaved = false;
     std::int16_t resultsSaved = 0;
     double loadTypeChoice = 0;
@@ -79,7 +82,29 @@ struct Frame {
     Array1<std::string> supportNodeText{"支座结点文本"};
 };
 
+// The three heading texts (title, number, time). In the GUI they are the
+// texts of the title boxes T1(0..2), which the window keeps in step; they
+// belong to the window, so resetAll leaves them.
+struct HeadingTexts {
+    std::array<std::string, 3> headingTexts;
+};
+
+// Members belong to one of the groups, never to Frame itself, so that
+// resetAll, which assigns each group afresh, cannot miss one.
+struct Frame : ModelInput, AnalysisValues, InterfaceFlags, HeadingTexts {};
+
+static_assert(sizeof(Frame) == sizeof(ModelInput) + sizeof(AnalysisValues) +
+                                   sizeof(InterfaceFlags) + sizeof(HeadingTexts),
+              "a member of Frame belongs in one of its groups");
+
 // Empties the model, the analysis values and the interface flags.
 void resetAll(Frame& f);
+
+// Allocate the arrays of one table of the model input over 1..n, all zero.
+void allocateElements(Frame& f, long n);
+void allocateNodes(Frame& f, long n);
+void allocateConstraints(Frame& f, long n);
+void allocateNodalLoads(Frame& f, long n);
+void allocateMemberLoads(Frame& f, long n);
 
 }  // namespace korvel

@@ -22,7 +22,6 @@ LenientNumber readLenient(std::string_view text) {
     LenientNumber result;
     const NumberScan scan = scanNumber(s);
     if (scan.digits == 0) return result;
-    result.hasNumber = true;
     result.wholeText = scan.end == s.size();
     const double x = canonicalValue(scan.canonical);
     if (std::isinf(x)) {

@@ -14,7 +14,6 @@ namespace korvel {
 
 struct LenientNumber {
     double value = 0;         // the number read; 0 without one or when out of range
-    bool hasNumber = false;   // the text begins with a number
     bool wholeText = false;   // the text is that number and nothing else
     bool outOfRange = false;  // the number is too large for a double (1E+400)
 };

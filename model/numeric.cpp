@@ -28,13 +28,13 @@ std::int16_t toInt16(double value, std::string_view what) {
 long roundIndex(double value, std::string_view what) {
     if (std::isnan(value)) throw NotANumberError(named(what) + "不是数字");
     const double r = std::nearbyint(value);
-    if (std::fabs(r) > 9007199254740992.0) throw IndexError(named(what) + "的下标超出范围");
+    if (std::fabs(r) > kMaxExactWhole) throw IndexError(named(what) + "的下标超出范围");
     return static_cast<long>(r);
 }
 
 std::optional<long> wholeIndex(double value) {
     const double r = std::nearbyint(value);
-    if (!(std::fabs(r) <= 9007199254740992.0)) return std::nullopt;
+    if (!(std::fabs(r) <= kMaxExactWhole)) return std::nullopt;
     return static_cast<long>(r);
 }
 

@@ -9,6 +9,10 @@
 
 namespace korvel {
 
+// 2^53: every whole number up to it is exact in a double, so a subscript
+// taken from a number is whole and exact only within it.
+inline constexpr double kMaxExactWhole = 9007199254740992.0;
+
 // Rounds half to even and converts to a 16-bit signed integer.
 // Throws OverflowError outside -32768..32767, NotANumberError for NaN.
 // `what` names the value in the reason, e.g. "单元 3 的末端号".

@@ -19,12 +19,20 @@ inline std::string reasonNumber(double x) {
     return buf;
 }
 
+// Reason for a node or element number outside 1..count: `head` says where
+// it stands and what it is ("单元 3 的始端号 7"), `what` names the kind of
+// number ("结点号") and `countName` the count it exceeds ("结点总数").
+inline std::string outsideCountReason(const std::string& head, double number, const char* what,
+                                      const char* countName, double count) {
+    if (number >= 1) return head + " 超出" + countName + " " + reasonNumber(count);
+    return head + " 不是有效的" + what + "（应为 1～" + reasonNumber(count) + "）";
+}
+
 // Reason for an element end whose node number lies outside 1..nodeCount.
 inline std::string badElementNodeReason(long e, bool start, double node, double nodeCount) {
     const std::string head =
         "单元 " + std::to_string(e) + (start ? " 的始端号 " : " 的末端号 ") + reasonNumber(node);
-    if (node >= 1) return head + " 超出结点总数 " + reasonNumber(nodeCount);
-    return head + " 不是有效的结点号（应为 1～" + reasonNumber(nodeCount) + "）";
+    return outsideCountReason(head, node, "结点号", "结点总数", nodeCount);
 }
 
 }  // namespace korvel

@@ -1,16 +1,21 @@
-// LDLT factorization of the skyline stiffness and the solution of one load vector.
+// LDLT factorization of the frame's skyline stiffness and the solution of one
+// load vector: the frame's arrays seen as a SkylineMatrix.
 #pragma once
+#include <vector>
+
 #include "model/frame.h"
+#include "model/skyline_matrix.h"
 
 namespace korvel {
-// A pivot below this fraction of its column's diagonal at the start of the
-// factorization means a mechanism. Rounding leaves mechanisms at 0 to about
-// 1E-15; the most slender member the profile allows, a cantilever of 2,184
-// elements, keeps (1/2184)^3 = 9.6E-11, and a tip element of 1/10,000 of a
-// cantilever's length still keeps 1E-12. Restrained degrees of freedom
-// (diagonal 1E+22) stay near 1.
-inline constexpr double kMechanismPivotRatio = 1e-12;
 
+// Factorizes globalStiffness in place; factorTemp receives the work column.
+// On a failed pivot its degree of freedom is kept in failedPivot.
 void LDLT(Frame& f);
+// Solves loadVector in place with the factors left by LDLT.
 void SLVEQ(Frame& f);
+
+// The motion of the mechanism that stopped LDLT at failedPivot, one entry
+// per degree of freedom (slots 0..dofCount).
+std::vector<double> mechanismMotion(const Frame& f);
+
 }  // namespace korvel

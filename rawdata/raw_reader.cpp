@@ -197,10 +197,7 @@ void readElements(BlockReader& r, Frame& f, const Count& count, std::vector<long
     const long n = r.rows(count, 4);
     lines.clear();
     lines.reserve(static_cast<std::size_t>(n));
-    f.elemStartNode.allocate(n);
-    f.elemEndNode.allocate(n);
-    f.elemArea.allocate(n);
-    f.elemInertia.allocate(n);
+    allocateElements(f, n);
     for (long i = 1; i <= n; ++i) {
         const Slot row{"单元数据", "", "单元", i};
         f.elemStartNode[i] = r.value(row.at(f.elemStartNode.label()));
@@ -211,11 +208,12 @@ void readElements(BlockReader& r, Frame& f, const Count& count, std::vector<long
     }
 }
 
-// Rows whose fields are all values, one array per field.
+// Rows whose fields are all values, one array per field, allocated together.
 void readValueRows(BlockReader& r, const Count& count, const Slot& rowKind,
-                   std::initializer_list<Array1<Value>*> columns, std::vector<long>& lines) {
+                   std::initializer_list<Array1<Value>*> columns, Frame& f,
+                   void (*allocate)(Frame&, long), std::vector<long>& lines) {
     const long n = r.rows(count, static_cast<int>(columns.size()));
-    for (Array1<Value>* column : columns) column->allocate(n);
+    allocate(f, n);
     lines.clear();
     lines.reserve(static_cast<std::size_t>(n));
     for (long i = 1; i <= n; ++i) {
@@ -234,21 +232,22 @@ void readModel(BlockReader& r, Frame& f, RecordLines& lines) {
     readHeading(r, f);
     const ControlCounts c = readControl(r, f);
     readElements(r, f, c.elements, lines.element);
-    readValueRows(r, c.nodes, Slot{"结点数据", "", "结点"}, {&f.nodeX, &f.nodeY}, lines.node);
+    readValueRows(r, c.nodes, Slot{"结点数据", "", "结点"}, {&f.nodeX, &f.nodeY}, f, allocateNodes,
+                  lines.node);
     readValueRows(r, c.constraints, Slot{"约束数据", "", "约束条件"},
-                  {&f.supportCode, &f.supportDisp}, lines.constraint);
+                  {&f.supportCode, &f.supportDisp}, f, allocateConstraints, lines.constraint);
 
     const Count nodal = r.count(Slot{"结点荷载数据", "结点荷载数"});
     f.nodalLoadCount = nodal.n;
     readValueRows(r, nodal, Slot{"结点荷载数据", "", "结点荷载"},
-                  {&f.nodalLoadNode, &f.nodalLoadPX, &f.nodalLoadPY, &f.nodalLoadPM},
-                  lines.nodalLoad);
+                  {&f.nodalLoadNode, &f.nodalLoadPX, &f.nodalLoadPY, &f.nodalLoadPM}, f,
+                  allocateNodalLoads, lines.nodalLoad);
 
     const Count member = r.count(Slot{"非结点荷载数据", "非结点荷载数"});
     f.memberLoadCount = member.n;
     readValueRows(r, member, Slot{"非结点荷载数据", "", "非结点荷载"},
-                  {&f.memberLoadElem, &f.memberLoadType, &f.memberLoadValue, &f.memberLoadDist},
-                  lines.memberLoad);
+                  {&f.memberLoadElem, &f.memberLoadType, &f.memberLoadValue, &f.memberLoadDist}, f,
+                  allocateMemberLoads, lines.memberLoad);
 }
 
 // The well-formed fields of the scratch file, counted before the reading

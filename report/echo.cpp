@@ -51,7 +51,7 @@ class EchoWriter {
 
     void labels(Labels cells) {
         line_.clear();
-        for (const Label& c : cells) appendTXT(line_, c.text, c.width);
+        for (const Label& c : cells) line_ += TXT(c.text, c.width);
         flush();
     }
     void text(std::string_view t) {
@@ -116,9 +116,9 @@ class EchoWriter {
 void titleLines(const Frame& f, EchoWriter& w) {
     std::string& line = w.line();
     line.assign(30, ' ');
-    appendTXT(line, f.headingTexts[0], 20);
-    appendTXT(line, f.headingTexts[1], 20);
-    appendTXT(line, f.headingTexts[2], 15);
+    line += TXT(f.headingTexts[0], 20);
+    line += TXT(f.headingTexts[1], 20);
+    line += TXT(f.headingTexts[2], 15);
     w.flush();
     line.assign(30, ' ');
     line.append(kStarRule);

@@ -9,7 +9,7 @@
 #include <QTextEdit>
 #include <exception>
 
-#include "model/driver.h"
+#include "analysis/driver.h"
 #include "model/errors.h"
 #include "rawdata/raw_reader.h"
 #include "report/report.h"
@@ -29,18 +29,19 @@ const QString kComputationTitle = QStringLiteral("计算出错：");
 // failure here takes the same error path as one of the analysis.
 class WindowHooks : public MainHooks {
   public:
-    WindowHooks(Frmain& w, Report& report, BusyCursor& busy)
-        : w_(w), report_(report), busy_(busy) {}
+    WindowHooks(Frmain& w, BusyCursor& busy) : w_(w), busy_(busy) {}
 
-    // The layout changes first, so the long report is laid out once at the
-    // pane's final size; the hidden mirror Tsend keeps it until it is read.
-    void baselayout() override {
-        w_.baselayout();
-        const QString text = paneText(report_);
-        report_.clear();
+    // The report reaches the panes after the layout changed, so the long
+    // text is laid out once at the pane's final size; the hidden mirror
+    // Tsend keeps it until it is read.
+    void showReport(Report& report) override {
+        const QString text = paneText(report);
+        report.clear();
         w_.mirror()->setPendingText(text);
         w_.Tsend1->setPlainText(text);
     }
+
+    void baselayout() override { w_.baselayout(); }
 
     void showRawData(const std::string& text) override {
         w_.Tsend2->setPlainText(paneText(text));
@@ -60,7 +61,6 @@ class WindowHooks : public MainHooks {
 
   private:
     Frmain& w_;
-    Report& report_;
     BusyCursor& busy_;
 };
 
@@ -115,7 +115,7 @@ void Frmain::Commdf_Click() {
     {
         BusyCursor busy;
         Report report;
-        WindowHooks hooks(*this, report, busy);
+        WindowHooks hooks(*this, busy);
         MAIN(frame, report, hooks);
     }
     Comend->setEnabled(false);

@@ -9,9 +9,11 @@
 # (STOREYS + 1)(BAYS + 1) nodes, numbered floor by floor from left to right,
 # so an element spans at most BAYS + 1 node numbers and the profile is about
 # (3 BAYS + 5) x 3 (STOREYS + 1)(BAYS + 1) entries. It must stay within
-# 32,767: up to 129 storeys of 4 bays, 44 storeys of 8 bays or about 680
-# storeys of 1 bay compute; larger sizes write a model that fails with the
-# profile limit, which is useful for testing that limit.
+# 32,767. The largest that compute, in storeys for a number of bays:
+#   bays      1    2    3    4    5    6    8   10
+#   storeys 682  330  194  128   90   67   41   28
+# One storey more writes a model that fails at the profile limit, which is
+# useful for testing that limit.
 set -eu
 if [ $# -lt 2 ]; then
     echo "usage: $0 STOREYS BAYS [CASES]" >&2

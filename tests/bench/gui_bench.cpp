@@ -27,7 +27,7 @@
 #include <sstream>
 #include <string>
 
-#include "model/driver.h"
+#include "analysis/driver.h"
 #include "model/frame.h"
 #include "rawdata/raw_reader.h"
 #include "report/report.h"

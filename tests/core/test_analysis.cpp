@@ -5,12 +5,16 @@
 #include <sstream>
 #include <string>
 
-#include "analysis_fixture.h"
+#include "common/analysis_fixture.h"
+#include "common/case_printer.h"
+#include "common/example_model.h"
 
 namespace korvel {
 namespace {
 
-using testing_support::compute;
+using test::PrintTo;
+
+using test::compute;
 
 constexpr double E = 2.1e8, A = 0.01, I = 1e-4;
 
@@ -93,10 +97,7 @@ TEST(ClosedForm, SettlementOfOneEndOfAFixedFixedBeam) {
     EXPECT_NEAR(endForce(f, 6), moment, 1e-9 * moment);
 }
 
-// The portal of the raw data example: a column and a beam with a nodal and a member load.
-const char* const kExample =
-    "\"平面刚结构1\",\"VS-100\",\"\"\r\n200,2,3,6,1\r\n1,2,1,2\r\n2,3,1,2\r\n0,0\r\n0,4\r\n6,4\r\n"
-    "11,0\r\n12,0\r\n13,0\r\n31,0\r\n32,0\r\n33,0\r\n1\r\n2,10,0,0\r\n1\r\n2,4,5,6\r\n";
+const std::string& kExample = test::kExampleText;
 
 TEST(Equilibrium, EveryElementOfTheExampleIsInEquilibriumWithItsLoads) {
     Frame f;
@@ -158,17 +159,30 @@ std::string starOfNodes(int n) {  // every node joined to node 1: the profile gr
     return t + "11,0\n12,0\n13,0\n0\n0\n";
 }
 
+// After the analysis the base layout, the report in the panes, the raw data
+// text and the results view follow, each once.
+TEST(Main, WindowStepsFollowTheAnalysisInOrder) {
+    Frame f;
+    Report r;
+    test::RecordingHooks hooks;
+    resetAll(f);
+    giandata(f, beam(4, kFixed1, 3, "2,0,-10,0\n", 1, "", 0));
+    ASSERT_TRUE(MAIN(f, r, hooks)) << hooks.reason;
+    EXPECT_EQ(hooks.steps, "bRdv");
+    EXPECT_FALSE(r.empty()) << "the report stays with the caller unless a window takes it";
+}
+
 class ComputationFailure : public testing::TestWithParam<FailureCase> {};
 
 TEST_P(ComputationFailure, EndsInTheErrorPathWithAReasonAndAnEmptyReport) {
     Frame f;
     Report r;
-    testing_support::RecordingHooks hooks;
+    test::RecordingHooks hooks;
     resetAll(f);
     giandata(f, GetParam().text);
     EXPECT_FALSE(MAIN(f, r, hooks));
     EXPECT_TRUE(r.empty()) << "the report written so far is discarded";
-    EXPECT_EQ(hooks.baselayouts, 0) << "the window steps are skipped";
+    EXPECT_EQ(hooks.steps, "") << "the window steps are skipped";
     EXPECT_TRUE(hooks.rawText.empty());
     EXPECT_NE(hooks.reason.find(GetParam().reasonPart), std::string::npos) << hooks.reason;
 }

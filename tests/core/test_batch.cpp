@@ -6,27 +6,23 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
-#include <sstream>
+#include <ostream>
 #include <string>
 
+#include "common/case_printer.h"
+#include "rawdata/atomic_file.h"
 #include "rawdata/codec.h"
 
 namespace {
 
 namespace fs = std::filesystem;
+using korvel::test::PrintTo;
 
 struct BatchRun {
     int status = -1;
     std::string out;
     std::string err;
 };
-
-std::string slurp(const fs::path& p) {
-    std::ifstream in(p, std::ios::binary);
-    std::ostringstream s;
-    s << in.rdbuf();
-    return s.str();
-}
 
 class Batch : public testing::Test {
   protected:
@@ -48,7 +44,8 @@ class Batch : public testing::Test {
         const std::string cmd = std::string("'") + KORVEL_BATCH_BIN + "' " + args + " >'" +
                                 out.string() + "' 2>'" + err.string() + "'";
         const int raw = std::system(cmd.c_str());
-        return BatchRun{WIFEXITED(raw) ? WEXITSTATUS(raw) : -1, slurp(out), slurp(err)};
+        return BatchRun{WIFEXITED(raw) ? WEXITSTATUS(raw) : -1, korvel::readWholeFile(out),
+                        korvel::readWholeFile(err)};
     }
 
     fs::path dir_;
@@ -56,11 +53,22 @@ class Batch : public testing::Test {
 
 const std::string kExample = std::string(KORVEL_EXAMPLES_DIR) + "/frame1.dat";
 
-TEST_F(Batch, ExampleReportMatchesTheGoldenFile) {
-    const BatchRun r = run("'" + kExample + "'");
+// A raw data file in tests/data (or the example) and its golden report.
+struct GoldenCase {
+    const char* name;
+    std::string input;
+    const char* golden;  // in tests/data
+};
+
+void PrintTo(const GoldenCase& c, std::ostream* os) { *os << c.name << " (" << c.input << ")"; }
+
+class GoldenReport : public Batch, public testing::WithParamInterface<GoldenCase> {};
+
+TEST_P(GoldenReport, MatchesTheGoldenFile) {
+    const BatchRun r = run("'" + GetParam().input + "'");
     ASSERT_EQ(r.status, 0) << r.err;
-    const fs::path golden = fs::path(KORVEL_TEST_DATA_DIR) / "frame1.out";
-    const std::string expected = slurp(golden);
+    const fs::path golden = fs::path(KORVEL_TEST_DATA_DIR) / GetParam().golden;
+    const std::string expected = korvel::readWholeFile(golden);
     if (r.out != expected) {
         const fs::path actual = golden.string() + ".actual";
         std::ofstream(actual, std::ios::binary) << r.out;
@@ -71,21 +79,31 @@ TEST_F(Batch, ExampleReportMatchesTheGoldenFile) {
     EXPECT_EQ(r.out.find('\r'), std::string::npos) << "stdout has LF line ends";
 }
 
+// two_bay_settlement: member loads of types 1 to 3, a settling support and
+// two load cases, whose blocks repeat.
+INSTANTIATE_TEST_SUITE_P(Cases, GoldenReport,
+                         testing::Values(GoldenCase{"example", kExample, "frame1.out"},
+                                         GoldenCase{"two_bay_settlement",
+                                                    std::string(KORVEL_TEST_DATA_DIR) +
+                                                        "/two_bay_settlement.dat",
+                                                    "two_bay_settlement.out"}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
 TEST_F(Batch, RawOutReproducesTheExampleByteForByteAndDashOWritesGbkCrLf) {
     const fs::path raw = dir_ / "raw.dat", report = dir_ / "report.out";
     const BatchRun r =
         run("--raw-out '" + raw.string() + "' -o '" + report.string() + "' '" + kExample + "'");
     ASSERT_EQ(r.status, 0) << r.err;
-    EXPECT_EQ(slurp(raw), slurp(kExample));
+    EXPECT_EQ(korvel::readWholeFile(raw), korvel::readWholeFile(kExample));
     EXPECT_TRUE(r.out.empty()) << "with -o the report goes to the file only";
-    const std::string gbk = slurp(report);
+    const std::string gbk = korvel::readWholeFile(report);
     const std::string lf = run("'" + kExample + "'").out;
     EXPECT_EQ(gbk, korvel::encodeGbk(korvel::toCrLf(lf)));
     EXPECT_NE(gbk.find("\xBD\xE1\xB9\xFB\xCA\xE4\xB3\xF6"), std::string::npos) << "结果输出 in GBK";
 }
 
 TEST_F(Batch, ReadsUtf8InputAsWellAsGbk) {
-    const fs::path utf8 = write("utf8.dat", korvel::decodeText(slurp(kExample)));
+    const fs::path utf8 = write("utf8.dat", korvel::decodeText(korvel::readWholeFile(kExample)));
     const BatchRun a = run("'" + utf8.string() + "'");
     ASSERT_EQ(a.status, 0) << a.err;
     EXPECT_EQ(a.out, run("'" + kExample + "'").out);
@@ -148,7 +166,7 @@ TEST_F(Batch, AFailedWriteKeepsTheOldFile) {
     const BatchRun r = run("-o '" + target.string() + "' '" + kExample + "'");
     fs::permissions(dir_, fs::perms::owner_all);
     EXPECT_EQ(r.status, 73) << r.err;
-    EXPECT_EQ(slurp(target), "old report");
+    EXPECT_EQ(korvel::readWholeFile(target), "old report");
 }
 
 }  // namespace

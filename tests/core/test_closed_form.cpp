@@ -8,13 +8,16 @@
 #include <iostream>
 #include <limits>
 
-#include "core_frames.h"
+#include "common/case_printer.h"
+#include "common/frame_builder.h"
 #include "model/assembly.h"
 #include "model/numbering.h"
 #include "model/solver.h"
 
 namespace korvel {
 namespace {
+
+using test::PrintTo;
 
 using test::analyse;
 using test::disp;

@@ -3,10 +3,13 @@
 
 #include <string>
 
+#include "common/case_printer.h"
 #include "rawdata/codec.h"
 
 namespace korvel {
 namespace {
+
+using test::PrintTo;
 
 const std::string kTitleUtf8 = "平面刚结构1";
 const std::string kTitleGbk = "\xC6\xBD\xC3\xE6\xB8\xD5\xBD\xE1\xB9\xB9\x31";

@@ -5,10 +5,13 @@
 #include <functional>
 #include <typeinfo>
 
-#include "core_frames.h"
+#include "common/case_printer.h"
+#include "common/frame_builder.h"
 
 namespace korvel {
 namespace {
+
+using test::PrintTo;
 
 using test::FrameBuilder;
 

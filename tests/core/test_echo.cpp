@@ -5,62 +5,42 @@
 #include <string>
 #include <vector>
 
+#include "common/case_printer.h"
+#include "common/frame_builder.h"
+#include "common/report_lines.h"
 #include "model/errors.h"
 #include "model/frame.h"
 #include "report/echo.h"
 #include "report/report.h"
 #include "report/txt.h"
-#include "report_lines.h"
 
 namespace korvel {
 namespace {
 
+using test::PrintTo;
+
+using test::B;
+using test::kRule;
+using test::linesOf;
+
 // An L-shaped frame: a column 1->2 and a beam 2->3, node 1 fixed, node 3
 // pinned, a horizontal load at node 2 and a uniform load on the beam.
 Frame lFrame() {
-    Frame f;
+    Frame f = test::FrameBuilder(2.1e8)
+                  .node(0, 0)
+                  .node(0, 4)
+                  .node(4, 4)
+                  .element(1, 2, 102e-4, 32240e-8)
+                  .element(2, 3, 102e-4, 32240e-8)
+                  .support(11)
+                  .support(12, -0.01)
+                  .support(13)
+                  .support(31)
+                  .support(32)
+                  .nodalLoad(2, 10, 0, 0)
+                  .memberLoad(2, 4, -10, 4)
+                  .build();
     f.headingTexts = {"平面刚结构1", "VS-100", ""};
-    f.modulusE = 2.1e8;
-    f.elementCount = 2;
-    f.nodeCount = 3;
-    f.constraintCount = 5;
-    f.loadCaseCount = 1.0;
-    f.elemStartNode.allocate(2);
-    f.elemEndNode.allocate(2);
-    f.elemArea.allocate(2);
-    f.elemInertia.allocate(2);
-    for (long e = 1; e <= 2; ++e) {
-        f.elemStartNode[e] = static_cast<double>(e);
-        f.elemEndNode[e] = static_cast<std::int16_t>(e + 1);
-        f.elemArea[e] = 102e-4;
-        f.elemInertia[e] = 32240e-8;
-    }
-    f.nodeX.allocate(3);
-    f.nodeY.allocate(3);
-    f.nodeY[2] = 4.0;
-    f.nodeX[3] = 4.0;
-    f.nodeY[3] = 4.0;
-    f.supportCode.allocate(5);
-    f.supportDisp.allocate(5);
-    const double codes[] = {11, 12, 13, 31, 32};
-    for (long k = 1; k <= 5; ++k) f.supportCode[k] = codes[k - 1];
-    f.supportDisp[2] = -0.01;
-    f.nodalLoadCount = 1;
-    f.nodalLoadNode.allocate(1);
-    f.nodalLoadPX.allocate(1);
-    f.nodalLoadPY.allocate(1);
-    f.nodalLoadPM.allocate(1);
-    f.nodalLoadNode[1] = 2.0;
-    f.nodalLoadPX[1] = 10.0;
-    f.memberLoadCount = 1;
-    f.memberLoadElem.allocate(1);
-    f.memberLoadType.allocate(1);
-    f.memberLoadValue.allocate(1);
-    f.memberLoadDist.allocate(1);
-    f.memberLoadElem[1] = 2.0;
-    f.memberLoadType[1] = 4.0;
-    f.memberLoadValue[1] = -10.0;
-    f.memberLoadDist[1] = 4.0;
     return f;
 }
 

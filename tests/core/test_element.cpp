@@ -4,13 +4,16 @@
 #include <array>
 #include <cmath>
 
-#include "core_frames.h"
+#include "common/case_printer.h"
+#include "common/frame_builder.h"
 #include "model/assembly.h"
 #include "model/element.h"
 #include "model/numbering.h"
 
 namespace korvel {
 namespace {
+
+using test::PrintTo;
 
 using test::FrameBuilder;
 using Matrix6 = std::array<std::array<double, 6>, 6>;

@@ -5,15 +5,16 @@
 
 #include <string>
 
-#include "analysis_fixture.h"
+#include "common/analysis_fixture.h"
 #include "model/errors.h"
 #include "rawdata/raw_reader.h"
-#include "scratch_env.h"
+#include "common/scratch_env.h"
 
 namespace korvel {
 namespace {
 
-using testing_support::compute;
+using test::compute;
+using test::ScratchEnvTest;
 
 // The example frame, laid out with a blank-free line per record; `line`
 // (from 1) is replaced by `replacement`.

@@ -4,11 +4,14 @@
 #include <string>
 #include <vector>
 
+#include "common/case_printer.h"
 #include "model/errors.h"
 #include "rawdata/field_reader.h"
 
 namespace korvel {
 namespace {
+
+using test::PrintTo;
 
 // Hands out one byte per read, so that every field crosses buffer ends.
 class TrickleSource : public ByteSource {

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <limits>
 
+#include "common/case_printer.h"
 #include "model/array.h"
 #include "model/errors.h"
 #include "model/frame.h"
@@ -12,6 +13,8 @@
 
 namespace korvel {
 namespace {
+
+using test::PrintTo;
 
 struct Int16Case {
     const char* name;
@@ -86,14 +89,19 @@ TEST(ResetAll, EmptiesCountsArraysAndFlags) {
     f.elementCount = 3;
     f.nodeX.allocate(4);
     f.locationVectors.allocate(6, 3);
+    f.globalStiffness.allocate(9);
+    f.failedPivot = 4;
     f.rawDataSaved = true;
     f.activeListKey = "lv1";
     f.dataValid = 1;
     f.headingTexts[0] = "题名";
     resetAll(f);
     EXPECT_EQ(f.elementCount, 0);
-    EXPECT_EQ(f.nodeX.slots(), 1u);
-    EXPECT_EQ(f.locationVectors.slots(), 1u);
+    EXPECT_EQ(f.nodeX.upper(), 0);
+    EXPECT_EQ(f.locationVectors.rows(), 0);
+    EXPECT_EQ(f.locationVectors.cols(), 0);
+    EXPECT_EQ(f.globalStiffness.upper(), 0);
+    EXPECT_EQ(f.failedPivot, 0);
     EXPECT_FALSE(f.rawDataSaved);
     EXPECT_EQ(f.activeListKey, "");
     EXPECT_EQ(f.dataValid, 0);

@@ -5,18 +5,19 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <string>
 #include <vector>
 
-#include "analysis_fixture.h"
+#include "common/analysis_fixture.h"
+#include "common/scratch_env.h"
 #include "model/errors.h"
+#include "rawdata/atomic_file.h"
 #include "rawdata/codec.h"
-#include "scratch_env.h"
 
 namespace korvel {
 namespace {
+
+using test::ScratchEnvTest;
 
 namespace fs = std::filesystem;
 
@@ -24,14 +25,11 @@ std::vector<fs::path> filesIn(const fs::path& dir) {
     std::vector<fs::path> files;
     if (!fs::is_directory(dir)) return files;
     for (const auto& entry : fs::directory_iterator(dir)) {
-        if (entry.is_regular_file()) files.push_back(entry.path());
+        if (entry.is_regular_file() && entry.path().filename() != "README.md") {
+            files.push_back(entry.path());
+        }
     }
     return files;
-}
-
-std::string bytesOf(const fs::path& p) {
-    std::ifstream in(p, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }
 
 bool startsWith(const std::string& text, const char* prefix) { return text.rfind(prefix, 0) == 0; }
@@ -41,7 +39,7 @@ bool startsWith(const std::string& text, const char* prefix) { return text.rfind
 void replay(const fs::path& p, bool& computed) {
     SCOPED_TRACE(p.string());
     computed = false;
-    const std::string text = decodeText(bytesOf(p));
+    const std::string text = decodeText(readWholeFile(p));
     Frame f;
     resetAll(f);
     try {
@@ -52,7 +50,7 @@ void replay(const fs::path& p, bool& computed) {
         return;
     }
     Report report(std::size_t{1} << 16);
-    testing_support::RecordingHooks hooks;
+    test::RecordingHooks hooks;
     computed = MAIN(f, report, hooks);
     if (!computed) {
         EXPECT_FALSE(hooks.reason.empty());

@@ -8,16 +8,21 @@
 #include <string>
 #include <vector>
 
-#include "analysis_fixture.h"
-#include "core_frames.h"
-#include "report_lines.h"
-#include "scratch_env.h"
+#include "common/analysis_fixture.h"
+#include "common/case_printer.h"
+#include "common/frame_builder.h"
+#include "common/report_lines.h"
+#include "common/scratch_env.h"
 
 namespace korvel {
 namespace {
 
-using testing_support::compute;
-using testing_support::Outcome;
+using test::PrintTo;
+
+using test::compute;
+using test::linesOf;
+using test::Outcome;
+using test::ScratchEnvTest;
 
 constexpr double kE = 1000.0;  // modulus; every member has A = 1, I = 1
 constexpr double kTipLoad = -2.0;

@@ -4,7 +4,8 @@
 
 #include <array>
 
-#include "core_frames.h"
+#include "common/case_printer.h"
+#include "common/frame_builder.h"
 #include "loads/load_vector.h"
 #include "loads/member_loads.h"
 #include "loads/support_displacements.h"
@@ -12,6 +13,8 @@
 
 namespace korvel {
 namespace {
+
+using test::PrintTo;
 
 using test::FrameBuilder;
 

@@ -3,11 +3,14 @@
 
 #include <vector>
 
-#include "core_frames.h"
+#include "common/case_printer.h"
+#include "common/frame_builder.h"
 #include "model/numbering.h"
 
 namespace korvel {
 namespace {
+
+using test::PrintTo;
 
 using test::FrameBuilder;
 

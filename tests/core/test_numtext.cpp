@@ -7,11 +7,14 @@
 #include <random>
 #include <string>
 
+#include "common/case_printer.h"
 #include "model/errors.h"
 #include "report/numtext.h"
 
 namespace korvel {
 namespace {
+
+using test::PrintTo;
 
 struct NumCase {
     const char* name;
@@ -19,6 +22,11 @@ struct NumCase {
     const char* expected;
 };
 std::string caseName(const testing::TestParamInfo<NumCase>& info) { return info.param.name; }
+
+std::string fixed3Text(double x) {
+    char buf[kNumberBufferSize];
+    return std::string(buf, formatFixed3(x, buf));
+}
 
 class NumberText : public testing::TestWithParam<NumCase> {};
 

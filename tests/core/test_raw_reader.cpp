@@ -12,55 +12,32 @@
 #include <thread>
 #include <vector>
 
+#include "common/case_printer.h"
+#include "common/example_model.h"
+#include "common/scratch_env.h"
 #include "model/errors.h"
 #include "model/frame.h"
+#include "rawdata/atomic_file.h"
 #include "rawdata/codec.h"
 #include "rawdata/raw_reader.h"
 #include "rawdata/raw_writer.h"
-#include "scratch_env.h"
 
 namespace korvel {
 namespace {
 
-// The two-element frame, one record per line, as the writer writes it.
-const std::vector<std::string> kExampleLines = {"\"平面刚结构1\",\"VS-100\",\"\"",
-                                                "200,2,3,6,1",
-                                                "1,2,1,2",
-                                                "2,3,1,2",
-                                                "0,0",
-                                                "0,4",
-                                                "6,4",
-                                                "11,0",
-                                                "12,0",
-                                                "13,0",
-                                                "31,0",
-                                                "32,0",
-                                                "33,0",
-                                                "1",
-                                                "2,10,0,0",
-                                                "1",
-                                                "2,4,5,6"};
+using test::PrintTo;
 
-std::string joined(const std::vector<std::string>& lines, const std::string& end) {
-    std::string text;
-    for (const std::string& line : lines) text += line + end;
-    return text;
-}
+using test::ScratchEnvTest;
 
-const std::string kExample = joined(kExampleLines, "\r\n");
+using test::joined;
+using test::kExampleLines;
+const std::string& kExample = test::kExampleText;
 
 // The example with line `lineNo` (from 1) replaced.
 std::string exampleWith(std::size_t lineNo, const std::string& line) {
     std::vector<std::string> lines = kExampleLines;
     lines.at(lineNo - 1) = line;
     return joined(lines, "\r\n");
-}
-
-std::string readFile(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream bytes;
-    bytes << in.rdbuf();
-    return bytes.str();
 }
 
 class RawReader : public ScratchEnvTest {
@@ -84,7 +61,7 @@ class RawReader : public ScratchEnvTest {
 };
 
 TEST_F(RawReader, ExampleFileFillsTheModel) {
-    const std::string bytes = readFile(KORVEL_TEST_DATA_DIR "/example.dat");
+    const std::string bytes = readWholeFile(KORVEL_TEST_DATA_DIR "/example.dat");
     ASSERT_FALSE(bytes.empty());
     giandata(f, decodeText(bytes));
     EXPECT_EQ(f.dataValid, 1);
@@ -334,7 +311,7 @@ TEST_F(RawReader, SymlinkAtScratchPathIsNotFollowed) {
     std::ofstream(target) << "keep";
     ASSERT_EQ(::symlink(target.c_str(), scratchPath().c_str()), 0);
     EXPECT_NE(failure(kExample).find("是符号链接，拒绝使用"), std::string::npos);
-    EXPECT_EQ(readFile(target), "keep");
+    EXPECT_EQ(readWholeFile(target), "keep");
     EXPECT_EQ(f.dataValid, 0);
 }
 

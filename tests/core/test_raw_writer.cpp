@@ -6,48 +6,32 @@
 #include <sstream>
 #include <string>
 
+#include "common/case_printer.h"
+#include "common/frame_builder.h"
+#include "common/scratch_env.h"
 #include "model/errors.h"
 #include "model/frame.h"
+#include "rawdata/atomic_file.h"
 #include "rawdata/codec.h"
 #include "rawdata/raw_reader.h"
 #include "rawdata/raw_writer.h"
-#include "scratch_env.h"
 
 namespace korvel {
 namespace {
 
-std::string readFile(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream bytes;
-    bytes << in.rdbuf();
-    return bytes.str();
-}
+using test::PrintTo;
+
+using test::ScratchEnvTest;
 
 // One element, two nodes, one constraint, no loads.
 void smallFrame(Frame& f) {
-    resetAll(f);
+    f = test::FrameBuilder(2.1e8)
+            .node(0, 0)
+            .node(-20.0, 1.0 / 3.0)
+            .element(1, 2, 0.0102, 1.5e-5)
+            .support(11, -0.25)
+            .build();
     f.headingTexts = {"题名", "", "2024-01-02"};
-    f.modulusE = 2.1e8;
-    f.elementCount = 1;
-    f.nodeCount = 2;
-    f.constraintCount = 1;
-    f.loadCaseCount = 1.0;
-    f.elemStartNode.allocate(1);
-    f.elemEndNode.allocate(1);
-    f.elemArea.allocate(1);
-    f.elemInertia.allocate(1);
-    f.elemStartNode[1] = 1.0;
-    f.elemEndNode[1] = 2;
-    f.elemArea[1] = 0.0102;
-    f.elemInertia[1] = 1.5e-5;
-    f.nodeX.allocate(2);
-    f.nodeY.allocate(2);
-    f.nodeX[2] = -20.0;
-    f.nodeY[2] = 1.0 / 3.0;
-    f.supportCode.allocate(1);
-    f.supportDisp.allocate(1);
-    f.supportCode[1] = 11.0;
-    f.supportDisp[1] = -0.25;
 }
 
 class RawWriter : public ScratchEnvTest {
@@ -56,7 +40,7 @@ class RawWriter : public ScratchEnvTest {
 };
 
 TEST_F(RawWriter, ExampleReadAndWrittenAgainIsTheSameBytes) {
-    const std::string bytes = readFile(KORVEL_TEST_DATA_DIR "/example.dat");
+    const std::string bytes = readWholeFile(KORVEL_TEST_DATA_DIR "/example.dat");
     ASSERT_FALSE(bytes.empty());
     resetAll(f);
     giandata(f, decodeText(bytes));

@@ -8,16 +8,21 @@
 #include <string>
 #include <vector>
 
+#include "common/frame_builder.h"
+#include "common/report_lines.h"
 #include "loads/displacements.h"
 #include "loads/end_forces.h"
 #include "model/errors.h"
 #include "model/frame.h"
 #include "report/report.h"
 #include "report/txt.h"
-#include "report_lines.h"
 
 namespace korvel {
 namespace {
+
+using test::B;
+using test::kRule;
+using test::linesOf;
 
 // ---- nodal displacements ------------------------------------------------
 
@@ -75,23 +80,12 @@ TEST(DisplacementSection, NodeCountBeyondTheLoadVectorFails) {
 // One element 1 -> 2 from (0, 0) to (L cos a, L sin a); degrees of freedom
 // numbered 1..6; zero displacements and zero fixed-end forces.
 Frame oneElement(double length, double angleDeg, double E, double A, double I) {
-    Frame f;
     const double a = angleDeg * std::numbers::pi / 180.0;
-    f.modulusE = E;
-    f.elementCount = 1;
-    f.nodeCount = 2;
-    f.elemStartNode.allocate(1);
-    f.elemEndNode.allocate(1);
-    f.elemArea.allocate(1);
-    f.elemInertia.allocate(1);
-    f.elemStartNode[1] = 1.0;
-    f.elemEndNode[1] = 2;
-    f.elemArea[1] = A;
-    f.elemInertia[1] = I;
-    f.nodeX.allocate(2);
-    f.nodeY.allocate(2);
-    f.nodeX[2] = length * std::cos(a);
-    f.nodeY[2] = length * std::sin(a);
+    Frame f = test::FrameBuilder(E)
+                  .node(0, 0)
+                  .node(length * std::cos(a), length * std::sin(a))
+                  .element(1, 2, A, I)
+                  .build();
     f.locationVectors.allocate(6, 1);
     for (long k = 1; k <= 6; ++k) f.locationVectors(k, 1) = static_cast<double>(k);
     f.loadVector.allocate(6);
@@ -188,10 +182,7 @@ TEST(EndForceSection, LocationVectorEntriesRoundLikeTheAssembly) {
 TEST(EndForceSection, ModelWithoutLoadsPrintsZeros) {
     Frame f = oneElement(3.0, 60.0, 2.1e8, 0.01, 1e-4);
     f.elementCount = 2;  // a second element between the same nodes
-    f.elemStartNode.allocate(2);
-    f.elemEndNode.allocate(2);
-    f.elemArea.allocate(2);
-    f.elemInertia.allocate(2);
+    allocateElements(f, 2);
     for (long e = 1; e <= 2; ++e) {
         f.elemStartNode[e] = 1.0;
         f.elemEndNode[e] = 2;

@@ -1,13 +1,13 @@
-// LDLT factorization and solution on the skyline, and the refusal of mechanisms.
+// LDLT and SLVEQ over the frame's arrays, and the mechanism they leave.
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cmath>
-#include <iostream>
-#include <random>
 #include <vector>
 
-#include "core_frames.h"
+#include "common/frame_builder.h"
+#include "model/assembly.h"
+#include "model/numbering.h"
 #include "model/solver.h"
 
 namespace korvel {
@@ -44,98 +44,38 @@ void setLoad(Frame& f, const std::vector<double>& b) {
     }
 }
 
-TEST(Solver, ThreeByThreeFactorsAndSolution) {
+// The frame's arrays as the matrix: the factors stay in globalStiffness.
+TEST(Solver, ThreeByThreeFactorsAndSolutionInTheFrame) {
     Frame f = skyline({{4}, {2, 5}, {0, 1, 3}});
     LDLT(f);
     const std::vector<double> factors = {4, 0.5, 4, 0, 0.25, 2.75};  // D1; U12 D2; U13 U23 D3
     for (long p = 1; p <= 6; ++p) EXPECT_DOUBLE_EQ(f.globalStiffness[p], factors[p - 1]) << p;
+    // The work column of the last column: g(1) = K(1,3), g(2) = K(2,3) - U(1,2)·g(1).
+    ASSERT_EQ(f.factorTemp.upper(), 3);
+    EXPECT_DOUBLE_EQ(f.factorTemp[1], 0);
+    EXPECT_DOUBLE_EQ(f.factorTemp[2], 1);
+    EXPECT_EQ(f.failedPivot, 0);
     setLoad(f, {6, 8, 4});
     SLVEQ(f);
     for (long i = 1; i <= 3; ++i) EXPECT_DOUBLE_EQ(f.loadVector[i], 1.0) << i;
 }
 
-TEST(Solver, DiagonalMatrixIsLeftAloneAndDivides) {
-    Frame f = skyline({{2}, {4}, {8}});
-    LDLT(f);
-    for (long p = 1; p <= 3; ++p) EXPECT_EQ(f.globalStiffness[p], std::pow(2.0, p));
-    setLoad(f, {1, 1, 1});
-    SLVEQ(f);
-    EXPECT_EQ(f.loadVector[1], 0.5);
-    EXPECT_EQ(f.loadVector[2], 0.25);
-    EXPECT_EQ(f.loadVector[3], 0.125);
+// A beam on two rollers that hold only Y slides freely in X: the factorization
+// stops at the X of node 2, and the motion it leaves is that rigid slide.
+TEST(Solver, MechanismKeepsItsPivotAndMotion) {
+    Frame f =
+        FrameBuilder(200).node(0, 0).node(4, 0).element(1, 2, 1, 1).support(12).support(22).build();
+    LCVCT(f);
+    LCDIA(f);
+    FORMA(f);
+    ASS(f);
+    test::expectError<MechanismError>([&] { LDLT(f); }, "结点 2 的 X 方向");
+    ASSERT_EQ(f.failedPivot, 4);
+    const std::vector<double> x = mechanismMotion(f);
+    const std::vector<double> slide = {0, 1, 0, 0, 1, 0, 0};
+    ASSERT_EQ(x.size(), slide.size());
+    for (std::size_t i = 1; i < x.size(); ++i) EXPECT_NEAR(x[i], slide[i], 1e-12) << i;
 }
-
-TEST(Solver, FixedDegreeOfFreedomReturnsZero) {
-    Frame f = skyline({{1e22}, {-3, 5}});
-    LDLT(f);
-    setLoad(f, {0, 10});
-    SLVEQ(f);
-    EXPECT_NEAR(f.loadVector[1], 0.0, 1e-20);
-    EXPECT_NEAR(f.loadVector[2], 2.0, 1e-12);
-}
-
-// A pivot of 1E-300 under a coupling of 1E+10 makes U(1,2) overflow; the
-// factorization stops there instead of carrying an infinite pivot along.
-TEST(Solver, OverflowInTheEliminationIsAnError) {
-    Frame f = skyline({{1e-300}, {1e10, 1}});
-    test::expectError<OverflowError>([&] { LDLT(f); }, "分解总刚度矩阵时结点 1 的 Y 方向所在列");
-}
-
-// Random skyline matrices K = R'R with R upper triangular inside the same
-// profile: K is symmetric positive definite, keeps exactly that profile, and
-// its factors are known: D(c) = R(c,c)^2, U(r,c) = R(r,c) / R(r,r).
-class RandomSkyline : public testing::TestWithParam<unsigned> {};
-
-TEST_P(RandomSkyline, FactorsAndSolutionMatchTheConstruction) {
-    std::mt19937 rng(GetParam());
-    std::uniform_real_distribution<double> value(-1.0, 1.0);
-    const long n = 5 + static_cast<long>(rng() % 60);
-    std::vector<long> top(n + 1);
-    std::vector<std::vector<double>> r(n + 1, std::vector<double>(n + 1, 0.0));
-    for (long c = 1; c <= n; ++c) {
-        top[c] = c - static_cast<long>(rng() % std::min<long>(c, 12));
-        for (long row = top[c]; row < c; ++row) r[row][c] = value(rng);
-        r[c][c] = 0.5 + std::fabs(value(rng)) * 2;
-    }
-    std::vector<std::vector<double>> columns(n);
-    for (long c = 1; c <= n; ++c) {
-        for (long row = top[c]; row <= c; ++row) {
-            double kv = 0;
-            for (long k = 1; k <= row; ++k) kv += r[k][row] * r[k][c];
-            columns[c - 1].push_back(kv);
-        }
-    }
-    Frame f = skyline(columns);
-    // Dense K times a known x gives the right-hand side.
-    std::vector<double> x(n), b(n, 0.0);
-    for (auto& xi : x) xi = value(rng) * 10;
-    for (long i = 1; i <= n; ++i) {
-        for (long j = 1; j <= n; ++j) {
-            double kv = 0;
-            for (long k = 1; k <= std::min(i, j); ++k) kv += r[k][i] * r[k][j];
-            b[i - 1] += kv * x[j - 1];
-        }
-    }
-    LDLT(f);
-    for (long c = 1; c <= n; ++c) {
-        const long ac = f.diagAddress[c];
-        EXPECT_NEAR(f.globalStiffness[ac], r[c][c] * r[c][c], 1e-10) << "D(" << c << ")";
-        for (long row = top[c]; row < c; ++row) {
-            EXPECT_NEAR(f.globalStiffness[ac - c + row], r[row][c] / r[row][row], 1e-9)
-                << "U(" << row << "," << c << ")";
-        }
-    }
-    setLoad(f, b);
-    SLVEQ(f);
-    for (long i = 1; i <= n; ++i) EXPECT_NEAR(f.loadVector[i], x[i - 1], 1e-8) << "x(" << i << ")";
-    // A second solve after the same factorization gives exactly the same result.
-    const std::vector<double> first(f.loadVector.data() + 1, f.loadVector.data() + n + 1);
-    setLoad(f, b);
-    SLVEQ(f);
-    for (long i = 1; i <= n; ++i) EXPECT_EQ(f.loadVector[i], first[i - 1]) << i;
-}
-
-INSTANTIATE_TEST_SUITE_P(Seeds, RandomSkyline, testing::Range(1u, 21u));
 
 }  // namespace
 }  // namespace korvel

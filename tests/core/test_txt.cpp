@@ -3,10 +3,13 @@
 
 #include <string>
 
+#include "common/case_printer.h"
 #include "report/txt.h"
 
 namespace korvel {
 namespace {
+
+using test::PrintTo;
 
 struct TxtCase {
     const char* name;

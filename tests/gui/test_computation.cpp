@@ -9,9 +9,9 @@
 #include <QPushButton>
 #include <QTextEdit>
 
+#include "analysis/driver.h"
 #include "gui_fixture.h"
 #include "gui_helpers.h"
-#include "model/driver.h"
 #include "rawdata/raw_reader.h"
 #include "report/report.h"
 #include "shell/classic_entry.h"

@@ -13,9 +13,9 @@
 #include <ostream>
 #include <string>
 
+#include "analysis/driver.h"
 #include "gui_fixture.h"
 #include "gui_helpers.h"
-#include "model/driver.h"
 #include "rawdata/codec.h"
 #include "rawdata/raw_reader.h"
 #include "report/report.h"

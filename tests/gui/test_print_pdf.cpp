@@ -14,7 +14,7 @@
 #include <QTemporaryDir>
 #include <algorithm>
 
-#include "model/driver.h"
+#include "analysis/driver.h"
 #include "rawdata/atomic_file.h"
 #include "rawdata/codec.h"
 #include "rawdata/raw_reader.h"

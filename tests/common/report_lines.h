@@ -9,7 +9,7 @@
 
 #include "report/report.h"
 
-namespace korvel {
+namespace korvel::test {
 
 inline std::string B(std::size_t n) { return std::string(n, ' '); }
 
@@ -27,4 +27,4 @@ inline std::vector<std::string> linesOf(const Report& r) {
 
 inline const std::string kRule(62, '-');
 
-}  // namespace korvel
+}  // namespace korvel::test

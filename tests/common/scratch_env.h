@@ -9,7 +9,7 @@
 #include <filesystem>
 #include <string>
 
-namespace korvel {
+namespace korvel::test {
 
 class ScratchEnvTest : public testing::Test {
   protected:
@@ -45,4 +45,4 @@ class ScratchEnvTest : public testing::Test {
     bool hadOld_ = false;
 };
 
-}  // namespace korvel
+}  // namespace korvel::test

@@ -1,15 +1,15 @@
-// Frames built by hand for the tests of the numerical core, and the
-// analysis sequence up to the solved displacements.
+// Frames built from rows for the tests of the core, and the analysis
+// sequence up to the solved displacements.
 #pragma once
 
 #include <gtest/gtest.h>
 
 #include <array>
 #include <cstdint>
-#include <functional>
 #include <string>
 #include <vector>
 
+#include "common/expect_error.h"
 #include "loads/load_vector.h"
 #include "loads/member_loads.h"
 #include "loads/support_displacements.h"
@@ -55,8 +55,7 @@ class FrameBuilder {
         f.modulusE = modulus_;
         f.loadCaseCount = 1.0;
         f.nodeCount = static_cast<double>(nodes_.size());
-        f.nodeX.allocate(static_cast<long>(nodes_.size()));
-        f.nodeY.allocate(static_cast<long>(nodes_.size()));
+        allocateNodes(f, static_cast<long>(nodes_.size()));
         for (long i = 1; i <= static_cast<long>(nodes_.size()); ++i) {
             f.nodeX[i] = nodes_[i - 1][0];
             f.nodeY[i] = nodes_[i - 1][1];
@@ -76,10 +75,7 @@ class FrameBuilder {
     void buildElements(Frame& f) const {
         const long n = static_cast<long>(elems_.size());
         f.elementCount = static_cast<double>(n);
-        f.elemStartNode.allocate(n);
-        f.elemEndNode.allocate(n);
-        f.elemArea.allocate(n);
-        f.elemInertia.allocate(n);
+        allocateElements(f, n);
         for (long i = 1; i <= n; ++i) {
             f.elemStartNode[i] = elems_[i - 1].start;
             f.elemEndNode[i] = elems_[i - 1].end;
@@ -90,8 +86,7 @@ class FrameBuilder {
     void buildSupports(Frame& f) const {
         const long n = static_cast<long>(supports_.size());
         f.constraintCount = static_cast<double>(n);
-        f.supportCode.allocate(n);
-        f.supportDisp.allocate(n);
+        allocateConstraints(f, n);
         for (long i = 1; i <= n; ++i) {
             f.supportCode[i] = supports_[i - 1][0];
             f.supportDisp[i] = supports_[i - 1][1];
@@ -100,9 +95,7 @@ class FrameBuilder {
     void buildLoads(Frame& f) const {
         const long nn = static_cast<long>(nodal_.size());
         f.nodalLoadCount = static_cast<double>(nn);
-        for (auto* a : {&f.nodalLoadNode, &f.nodalLoadPX, &f.nodalLoadPY, &f.nodalLoadPM}) {
-            a->allocate(nn);
-        }
+        allocateNodalLoads(f, nn);
         for (long i = 1; i <= nn; ++i) {
             f.nodalLoadNode[i] = nodal_[i - 1][0];
             f.nodalLoadPX[i] = nodal_[i - 1][1];
@@ -111,10 +104,7 @@ class FrameBuilder {
         }
         const long nm = static_cast<long>(member_.size());
         f.memberLoadCount = static_cast<double>(nm);
-        for (auto* a :
-             {&f.memberLoadElem, &f.memberLoadType, &f.memberLoadValue, &f.memberLoadDist}) {
-            a->allocate(nm);
-        }
+        allocateMemberLoads(f, nm);
         for (long i = 1; i <= nm; ++i) {
             f.memberLoadElem[i] = member_[i - 1][0];
             f.memberLoadType[i] = member_[i - 1][1];
@@ -157,19 +147,5 @@ inline void analyse(Frame& f) {
 
 // Displacement of node n in direction 1 (X), 2 (Y) or 3 (rotation).
 inline double disp(const Frame& f, long n, long dir) { return f.loadVector[3 * n - 3 + dir]; }
-
-// Runs `step` and checks that it throws E whose reason contains `needle`.
-template <class E>
-void expectError(const std::function<void()>& step, const std::string& needle) {
-    try {
-        step();
-        ADD_FAILURE() << "no error; expected one mentioning " << needle;
-    } catch (const E& e) {
-        EXPECT_NE(std::string(e.what()).find(needle), std::string::npos)
-            << "reason: " << e.what() << "\nexpected to contain: " << needle;
-    } catch (const std::exception& e) {
-        ADD_FAILURE() << "wrong error type, reason: " << e.what();
-    }
-}
 
 }  // namespace korvel::test

@@ -3,12 +3,12 @@
 
 #include <string>
 
-#include "model/driver.h"
+#include "analysis/driver.h"
 #include "model/frame.h"
 #include "rawdata/raw_reader.h"
 #include "report/report.h"
 
-namespace korvel::testing_support {
+namespace korvel::test {
 
 struct Outcome {
     bool ok = false;
@@ -20,13 +20,20 @@ struct Outcome {
 
 class RecordingHooks : public MainHooks {
   public:
-    void baselayout() override { ++baselayouts; }
-    void showRawData(const std::string& text) override { rawText = text; }
+    void showReport(Report& report) override { steps += report.empty() ? "r" : "R"; }
+    void baselayout() override { steps += "b"; }
+    void showRawData(const std::string& text) override {
+        rawText = text;
+        steps += "d";
+    }
+    void showResults() override { steps += "v"; }
     void reportError(const std::string& why, const ErrorPlace& where) override {
         reason = why;
         place = where;
     }
-    int baselayouts = 0;
+    // The window steps in the order they ran: R the report reached the panes
+    // (r when it was empty), b baselayout, d the raw data text, v the results view.
+    std::string steps;
     std::string rawText;
     std::string reason;
     ErrorPlace place;
@@ -47,4 +54,4 @@ inline Outcome compute(Frame& f, Report& report, const std::string& text) {
     return out;
 }
 
-}  // namespace korvel::testing_support
+}  // namespace korvel::test

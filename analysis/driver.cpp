@@ -1,4 +1,4 @@
-#include "model/driver.h"
+#include "analysis/driver.h"
 
 #include <new>
 
@@ -46,6 +46,7 @@ bool MAIN(Frame& f, Report& report, MainHooks& hooks) {
     try {
         runAnalysis(f, report);
         hooks.baselayout();
+        hooks.showReport(report);
         hooks.showRawData(S_DataTO2(f));
         hooks.showResults();
         return true;

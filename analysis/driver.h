@@ -15,7 +15,12 @@ namespace korvel {
 class MainHooks {
   public:
     virtual ~MainHooks() = default;
+    // Restores the window's base geometry.
     virtual void baselayout() {}
+    // The finished report reaches the panes (Tsend, Tsend1), after the layout
+    // so that a long text is laid out once at its final size. The window may
+    // take the text out of `report`; korvel-batch leaves it for its output.
+    virtual void showReport(Report& report) { (void)report; }
     // Receives the normalized raw data text written by S_DataTO2 (Tsend2).
     virtual void showRawData(const std::string& text) { (void)text; }
     // Switches to the results view (caption "结果输出", Frmplan hidden, Picout shown).
