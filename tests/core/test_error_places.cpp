@@ -6,9 +6,9 @@
 #include <string>
 
 #include "common/analysis_fixture.h"
+#include "common/scratch_env.h"
 #include "model/errors.h"
 #include "rawdata/raw_reader.h"
-#include "common/scratch_env.h"
 
 namespace korvel {
 namespace {
