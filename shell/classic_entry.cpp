@@ -69,6 +69,7 @@ void Frmain::classicsetup() {
     twoPaneFrame();
     L11->setText(kGuideCaption);
     Tsend1->setPlainText(QString());
+    hasReport_ = false;
     Tsend2->setPlainText(QString());
     Tsend2->setVisible(false);
     formatText = buildFormatText();

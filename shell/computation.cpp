@@ -96,7 +96,7 @@ void Frmain::Commdf_Click() {
         BusyCursor busy;
         Report report;
         WindowHooks hooks(*this, report, busy);
-        MAIN(frame, report, hooks);
+        hasReport_ = MAIN(frame, report, hooks);
     }
     Comend->setEnabled(false);
     Comsee_Click();

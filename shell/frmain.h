@@ -110,6 +110,12 @@ class Frmain : public QMainWindow,
     void mnusave_Click();
     void mnuprint_Click();
     void mnuexit_Click();
+    // Whether leaving the program may go on: asks "您要存盘吗？" when work
+    // would be lost. Yes saves that work and Cancel stays; both return
+    // false, and the program keeps running. No returns true.
+    bool mayEndProgram();
+    // Whether Tsend1 shows the report of a completed computation.
+    bool hasReport() const { return hasReport_; }
     // The about box, or null while it has not been created.
     Frmabout* aboutBox() const { return about_.get(); }
 
@@ -124,9 +130,15 @@ class Frmain : public QMainWindow,
     void resizeEvent(QResizeEvent* event) override;
 
   private:
+    // What leaving the program now would lose.
+    enum class UnsavedWork { Nothing, Report, RawText, GuidedRows };
+
     void buildWindow();
     void connectHandlers();
     bool exitCommand();
+    UnsavedWork unsavedWork() const;
+    void saveWork(UnsavedWork work);
+    void saveRawText(const QString& text);
     bool saveThroughTsend(const QString& title, const QString& filter, const QString& text);
     void fileFailed(const QString& headline, const QString& reason);
 
@@ -135,6 +147,7 @@ class Frmain : public QMainWindow,
     QWidget* startWindow_ = nullptr;
     std::unique_ptr<Frmabout> about_;
     std::function<void()> endProgram_;
+    bool hasReport_ = false;
 };
 
 }  // namespace korvel
