@@ -74,6 +74,15 @@ void Frmain::classicsetup() {
     Tsend2->setVisible(false);
     formatText = buildFormatText();
     Tsend->setPlainText(formatText);
+    // The user types into the left pane, never into the guide.
+    Tsend1->setFocus();
+}
+
+// Tsend2 cannot be changed while it shows the format guide; any other text
+// (the typed text copied by "输入完毕", a loaded file, the raw data of a
+// computation) is editable as before.
+void Frmain::guardGuide() {
+    Tsend2->setReadOnly(!formatText.isEmpty() && Tsend2->toPlainText() == formatText);
 }
 
 // The arrangement is read from the width of Tsend1, never stored apart.

@@ -139,6 +139,7 @@ class Frmain : public QMainWindow,
     UnsavedWork unsavedWork() const;
     void saveWork(UnsavedWork work);
     void saveRawText(const QString& text);
+    void guardGuide();
     bool saveThroughTsend(const QString& title, const QString& filter, const QString& text);
     void fileFailed(const QString& headline, const QString& reason);
 
