@@ -3,6 +3,7 @@
 #include <QComboBox>
 #include <QGroupBox>
 #include <QLineEdit>
+#include <QStringList>
 #include <cmath>
 #include <utility>
 #include <vector>
@@ -91,9 +92,28 @@ bool allocationConfirmed(Frmain& w) {
                                MsgButtons::YesNo) == MsgAnswer::Yes;
 }
 
-void unknownParameter(Frmain& w) {
-    w.dialogs().message(QStringLiteral("发现未知参数，请检查您的输入！"), w.F1->title(),
-                        MsgIcon::Information, MsgButtons::Ok);
+QString missingFields(std::initializer_list<const QWidget*> required, const QWidget* picker,
+                      bool picked) {
+    QStringList empty;
+    for (const QWidget* field : required) {
+        const auto* line = qobject_cast<const QLineEdit*>(field);
+        const auto* combo = qobject_cast<const QComboBox*>(field);
+        const QString text = line != nullptr    ? line->text()
+                             : combo != nullptr ? combo->currentText()
+                                                : QString();
+        if (text.isEmpty()) empty << field->accessibleName();
+    }
+    QStringList parts;
+    if (!empty.isEmpty()) parts << QStringLiteral("请填写：") + empty.join(QStringLiteral("、"));
+    if (picker != nullptr && !picked)
+        parts << QStringLiteral("请选择：") + picker->accessibleName();
+    return parts.join(QStringLiteral("；"));
+}
+
+void unknownParameter(Frmain& w, const QString& missing) {
+    QString prompt = QStringLiteral("发现未知参数，请检查您的输入！");
+    if (!missing.isEmpty()) prompt += QLatin1Char('\n') + missing;
+    w.dialogs().message(prompt, w.F1->title(), MsgIcon::Information, MsgButtons::Ok);
 }
 
 void refuse(Frmain& w, const QString& reason) {

@@ -4,6 +4,9 @@
 #pragma once
 
 #include <QString>
+#include <initializer_list>
+
+class QWidget;
 
 namespace korvel {
 
@@ -28,8 +31,15 @@ class Frmain;
 
 // "本栏数据关系数组分配,是否继续？" under "请仔细核对:"; true for Yes.
 bool allocationConfirmed(Frmain& w);
-// "发现未知参数，请检查您的输入！" under the caption of F1.
-void unknownParameter(Frmain& w);
+// The fields among `required` left empty and the type `picker` when
+// nothing is picked in it, named by their labels: "请填写：面积、惯性矩",
+// "请选择：支承条件", both joined by "；". Empty when nothing is missing.
+QString missingFields(std::initializer_list<const QWidget*> required,
+                      const QWidget* picker = nullptr, bool picked = true);
+
+// "发现未知参数，请检查您的输入！" under the caption of F1, with the
+// missing fields on a second line.
+void unknownParameter(Frmain& w, const QString& missing);
 // A refusal's reason under the caption of F1.
 void refuse(Frmain& w, const QString& reason);
 

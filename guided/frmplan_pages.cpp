@@ -30,6 +30,15 @@ constexpr int kPictureComboHeight = 810;
 
 int rowTop(int row) { return kFirstRow + row * kRowPitch; }
 
+// A field is named by the label beside it, without its colon: a refusal
+// of the guided input names the field by it.
+void nameField(QLabel* label, QWidget* field) {
+    label->setBuddy(field);
+    QString name = label->text();
+    while (name.endsWith(QStringLiteral("：")) || name.endsWith(QLatin1Char(':'))) name.chop(1);
+    field->setAccessibleName(name);
+}
+
 QLabel* label(QWidget* page, const QString& text, int top, int left = kLabelLeft,
               int width = kLabelWidth) {
     auto* l = new QLabel(text, page);
@@ -85,8 +94,9 @@ void titlePage(FrmplanControls& c) {
                                QStringLiteral("时间：")};
     const QString texts[3] = {QStringLiteral("平面刚结构1"), QStringLiteral("VS-100"), QString()};
     for (int i = 0; i < 3; ++i) {
-        label(p, labels[i], rowTop(i), kLabelLeft, 720);
+        QLabel* l = label(p, labels[i], rowTop(i), kLabelLeft, 720);
         c.T1[i] = field(p, arrayName("T1", i), texts[i], rowTop(i), 870, 2100);
+        nameField(l, c.T1[i]);
     }
 }
 
@@ -98,8 +108,9 @@ void controlPage(FrmplanControls& c) {
     const QString texts[5] = {QStringLiteral("2.1e8"), QStringLiteral("2"), QStringLiteral("3"),
                               QStringLiteral("3"), QStringLiteral("1")};
     for (int i = 0; i < 5; ++i) {
-        label(p, labels[i], rowTop(i));
+        QLabel* l = label(p, labels[i], rowTop(i));
         c.t2[i] = field(p, arrayName("t2", i), texts[i], rowTop(i));
+        nameField(l, c.t2[i]);
     }
     // The number of load cases is fixed in this mode.
     lockField(c.t2[4]);
@@ -107,35 +118,44 @@ void controlPage(FrmplanControls& c) {
 
 void memberPage(FrmplanControls& c) {
     Picture* p = page(c, 2);
-    label(p, QStringLiteral("始端号："), rowTop(0));
+    QLabel* start = label(p, QStringLiteral("始端号："), rowTop(0));
     c.C3[0] = numberCombo(p, arrayName("C3", 0), QStringLiteral("1"), rowTop(0));
-    label(p, QStringLiteral("末端号："), rowTop(1));
+    nameField(start, c.C3[0]);
+    QLabel* end = label(p, QStringLiteral("末端号："), rowTop(1));
     c.C3[1] = numberCombo(p, arrayName("C3", 1), QStringLiteral("2"), rowTop(1));
-    label(p, QStringLiteral("面积："), rowTop(2));
+    nameField(end, c.C3[1]);
+    QLabel* area = label(p, QStringLiteral("面积："), rowTop(2));
     c.T3[0] = field(p, arrayName("T3", 0), QStringLiteral("102e-4"), rowTop(2));
-    label(p, QStringLiteral("惯性矩："), rowTop(3));
+    nameField(area, c.T3[0]);
+    QLabel* inertia = label(p, QStringLiteral("惯性矩："), rowTop(3));
     c.T3[1] = field(p, arrayName("T3", 1), QStringLiteral("32240e-8"), rowTop(3));
+    nameField(inertia, c.T3[1]);
 }
 
 // The sketch of this page starts further left (at 2400 twips).
 void nodePage(FrmplanControls& c) {
     Picture* p = page(c, 3);
-    label(p, QStringLiteral("X坐标："), rowTop(0), kLabelLeft, 900);
+    QLabel* x = label(p, QStringLiteral("X坐标："), rowTop(0), kLabelLeft, 900);
     c.T4[0] = field(p, arrayName("T4", 0), QStringLiteral("0"), rowTop(0), 1050, 1260);
-    label(p, QStringLiteral("Y坐标："), rowTop(1), kLabelLeft, 900);
+    nameField(x, c.T4[0]);
+    QLabel* y = label(p, QStringLiteral("Y坐标："), rowTop(1), kLabelLeft, 900);
     c.T4[1] = field(p, arrayName("T4", 1), QStringLiteral("0"), rowTop(1), 1050, 1260);
+    nameField(y, c.T4[1]);
 }
 
 void supportPage(FrmplanControls& c) {
     Picture* p = page(c, 4);
-    label(p, QStringLiteral("结点号："), rowTop(0));
+    QLabel* node = label(p, QStringLiteral("结点号："), rowTop(0));
     c.C5 = numberCombo(p, QStringLiteral("C5"), QStringLiteral("1"), rowTop(0));
-    label(p, QStringLiteral("支承条件"), rowTop(1) + 105);
+    nameField(node, c.C5);
+    QLabel* type = label(p, QStringLiteral("支承条件"), rowTop(1) + 105);
     c.ICombo1 =
         pictureCombo(p, QStringLiteral("ICombo1"), kFieldLeft, rowTop(1), kFieldWidth, {64, 48});
+    nameField(type, c.ICombo1);
     const int dispRow = rowTop(1) + kPictureComboHeight + 120;
-    label(p, QStringLiteral("支座位移量"), dispRow);
+    QLabel* disp = label(p, QStringLiteral("支座位移量"), dispRow);
     c.T5 = field(p, QStringLiteral("T5"), QStringLiteral("0"), dispRow, kFieldLeft, 900);
+    nameField(disp, c.T5);
     c.Labvs = new QLabel(QStringLiteral("VS2："), p);
     c.Labvs->setObjectName(QStringLiteral("Labvs"));
     QPalette red = c.Labvs->palette();
@@ -146,46 +166,51 @@ void supportPage(FrmplanControls& c) {
 
 void nodalLoadPage(FrmplanControls& c) {
     Picture* p = page(c, 5);
-    label(p, QStringLiteral("结点载荷数："), rowTop(0));
+    QLabel* count = label(p, QStringLiteral("结点载荷数："), rowTop(0));
     c.T6[0] = field(p, arrayName("T6", 0), QString(), rowTop(0), kFieldLeft, 660);
+    nameField(count, c.T6[0]);
     c.Comyes2 = new QPushButton(QStringLiteral("确定"), p);
     c.Comyes2->setObjectName(QStringLiteral("Comyes2"));
     Twips::setGeometry(c.Comyes2, kFieldLeft + 720, rowTop(0) - 15, 690, 360);
     QLabel* nodeLabel = label(p, QStringLiteral("受载结点号："), rowTop(1));
     c.C6 = numberCombo(p, QStringLiteral("C6"), QStringLiteral("1"), rowTop(1));
-    nodeLabel->setBuddy(c.C6);
+    nameField(nodeLabel, c.C6);
     // PX, PY and M each under its cell of the sign sketch (cells centred at
     // 900, 2400 and 3900 twips).
+    // The sketch names the three fields.
     const QString texts[3] = {QStringLiteral("0"), QStringLiteral("-20"), QStringLiteral("0")};
+    const QString names[3] = {QStringLiteral("PX"), QStringLiteral("PY"), QStringLiteral("M")};
     for (int i = 1; i <= 3; ++i) {
         c.T6[i] = field(p, arrayName("T6", i), texts[i - 1], 3090, 375 + (i - 1) * 1500, 1050);
+        c.T6[i]->setAccessibleName(names[i - 1]);
     }
 }
 
 void memberLoadPage(FrmplanControls& c) {
     Picture* p = page(c, 6);
-    label(p, QStringLiteral("非结点载荷数："), rowTop(0));
+    QLabel* count = label(p, QStringLiteral("非结点载荷数："), rowTop(0));
     c.T7[0] = field(p, arrayName("T7", 0), QString(), rowTop(0), kFieldLeft, 660);
+    nameField(count, c.T7[0]);
     c.Comyes1 = new QPushButton(QStringLiteral("确定"), p);
     c.Comyes1->setObjectName(QStringLiteral("Comyes1"));
     Twips::setGeometry(c.Comyes1, kFieldLeft + 720, rowTop(0) - 15, 690, 360);
     QLabel* elemLabel = label(p, QStringLiteral("受载单元号："), rowTop(1));
     c.C7 = numberCombo(p, QStringLiteral("C7"), QStringLiteral("1"), rowTop(1));
-    elemLabel->setBuddy(c.C7);
+    nameField(elemLabel, c.C7);
     // The load pictures carry their names, so the picker spans the label
     // and field columns under its own label.
     QLabel* typeLabel = label(p, QStringLiteral("受载类型"), rowTop(2));
     const int pickerRow = rowTop(2) + kRowHeight + 30;
     c.ICombo2 = pictureCombo(p, QStringLiteral("ICombo2"), kLabelLeft, pickerRow,
                              kFieldLeft + kFieldWidth - kLabelLeft, {128, 48});
-    typeLabel->setBuddy(c.ICombo2);
+    nameField(typeLabel, c.ICombo2);
     const int valueRow = pickerRow + kPictureComboHeight + 120;
     QLabel* valueLabel = label(p, QStringLiteral("荷载大小："), valueRow);
     c.T7[1] = field(p, arrayName("T7", 1), QStringLiteral("-40"), valueRow);
-    valueLabel->setBuddy(c.T7[1]);
+    nameField(valueLabel, c.T7[1]);
     QLabel* distLabel = label(p, QStringLiteral("荷载至始端距离"), valueRow + kRowPitch);
     c.T7[2] = field(p, arrayName("T7", 2), QStringLiteral("2"), valueRow + kRowPitch);
-    distLabel->setBuddy(c.T7[2]);
+    nameField(distLabel, c.T7[2]);
 }
 
 }  // namespace

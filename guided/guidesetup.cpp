@@ -71,6 +71,7 @@ void Frmain::guidesetup() {
     T1[2]->setText(QLocale::system().toString(QDate::currentDate(), QLocale::ShortFormat));
     Tsend->setPlainText(QString());
     Tsend1->setPlainText(QString());
+    hasReport_ = false;
     L1->setText(QStringLiteral("数据输入"));
 }
 

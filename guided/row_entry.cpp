@@ -22,20 +22,13 @@ namespace {
 struct RowTable {
     int list;
     QString caption;  // the caption of F1 for row %1
-    bool filled;      // every required field has text (and a type is picked)
+    QString missing;  // the required fields left empty or unpicked; empty if none
     int entered;      // rows stored so far
     double count;     // rows the table has
     QWidget* firstField;
     std::function<void(int)> setEntered;
     std::function<void(int)> store;
 };
-
-bool allHaveText(std::initializer_list<const QString> texts) {
-    for (const QString& t : texts) {
-        if (t.isEmpty()) return false;
-    }
-    return true;
-}
 
 // The tables whose rows are counted in entryCounters[table]: 1 members,
 // 2 nodes, 3 supports, 4 nodal loads.
@@ -46,8 +39,7 @@ RowTable entryCounterTable(Frmain& w, int table) {
     if (table == 1) {
         return {2,
                 QStringLiteral("杆件单元(%1)数据输入："),
-                allHaveText({w.T3[0]->text(), w.T3[1]->text(), w.C3[0]->currentText(),
-                             w.C3[1]->currentText()}),
+                missingFields({w.C3[0], w.C3[1], w.T3[0], w.T3[1]}),
                 entered,
                 f.elementCount,
                 w.C3[0],
@@ -57,7 +49,7 @@ RowTable entryCounterTable(Frmain& w, int table) {
     if (table == 2) {
         return {3,
                 QStringLiteral("结点(%1)坐标输入："),
-                allHaveText({w.T4[0]->text(), w.T4[1]->text()}),
+                missingFields({w.T4[0], w.T4[1]}),
                 entered,
                 f.nodeCount,
                 w.T4[0],
@@ -67,7 +59,7 @@ RowTable entryCounterTable(Frmain& w, int table) {
     if (table == 3) {
         return {4,
                 QStringLiteral("支座条件(%1)："),
-                allHaveText({w.T5->text(), w.C5->currentText()}) && f.supportTypeChoice != 0,
+                missingFields({w.C5, w.T5}, w.ICombo1, f.supportTypeChoice != 0),
                 entered,
                 f.constraintCount,
                 w.C5,
@@ -76,7 +68,7 @@ RowTable entryCounterTable(Frmain& w, int table) {
     }
     return {5,
             QStringLiteral("第(%1)个结点荷载输入："),
-            allHaveText({w.T6[1]->text(), w.T6[2]->text(), w.T6[3]->text(), w.C6->currentText()}),
+            missingFields({w.C6, w.T6[1], w.T6[2], w.T6[3]}),
             entered,
             f.nodalLoadCount,
             w.C6,
@@ -88,8 +80,7 @@ RowTable memberLoadTable(Frmain& w) {
     Frame& f = w.frame;
     return {6,
             QStringLiteral("第(%1)个单元荷载输入："),
-            allHaveText({w.T7[1]->text(), w.T7[2]->text(), w.C7->currentText()}) &&
-                f.loadTypeChoice != 0,
+            missingFields({w.C7, w.T7[1], w.T7[2]}, w.ICombo2, f.loadTypeChoice != 0),
             f.memberLoadEntryCount,
             f.memberLoadCount,
             w.C7,
@@ -98,9 +89,9 @@ RowTable memberLoadTable(Frmain& w) {
 }
 
 void enterRow(Frmain& w, const RowTable& t) {
-    w.frame.dataValid = t.filled;
-    if (!t.filled) {
-        unknownParameter(w);
+    w.frame.dataValid = t.missing.isEmpty();
+    if (!t.missing.isEmpty()) {
+        unknownParameter(w, t.missing);
         return;
     }
     if (const QString reason = w.storeRefusal(t.list); !reason.isEmpty()) {
@@ -142,7 +133,7 @@ void confirmCount(Frmain& w, const LoadPanel& p) {
     w.frame.dataValid = !p.countField->text().isEmpty();
     if (!allocationConfirmed(w)) return;
     if (!w.frame.dataValid) {
-        unknownParameter(w);
+        unknownParameter(w, missingFields({p.countField}));
         return;
     }
     const QString text = p.countField->text();

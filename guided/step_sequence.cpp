@@ -83,7 +83,7 @@ void controlDataDone(Frmain& w) {
     }
     if (!f.dataValid) {
         f.entryCounters[0] = 1;
-        unknownParameter(w);
+        unknownParameter(w, missingFields({w.t2[0], w.t2[1], w.t2[2], w.t2[3]}));
         return;
     }
     if (const QString reason = countsRefusal(w); !reason.isEmpty()) {

@@ -11,7 +11,6 @@
 #include <optional>
 
 #include "model/errors.h"
-#include "report/numtext.h"
 #include "review/list_rows.h"
 #include "shell/dialogs.h"
 #include "shell/frmain.h"
@@ -31,52 +30,58 @@ int pickedList(const Frame& f) {
     return static_cast<int>(index);
 }
 
-// A stored number as a field shows it: the report number text without
-// its leading blank ("3", "-20", "0.0102").
-QString fieldText(double x) { return QString::fromStdString(rawNumText(x)); }
+// Sets a type picker to the type that a row shows ("1".."n"); false when
+// the text names no item of the picker.
+bool pickType(QComboBox* picker, const QString& type) {
+    bool ok = false;
+    const int index = type.toInt(&ok) - 1;
+    if (!ok || index < 0 || index >= picker->count()) return false;
+    picker->setCurrentIndex(index);
+    return true;
+}
 
-void setNumber(QLineEdit* field, double x) { field->setText(fieldText(x)); }
-void setNumber(QComboBox* combo, double x) { combo->setEditText(fieldText(x)); }
-
-// Loads row r of list `list` into its panel's fields. Lists 0 and 1 load
-// nothing: their panels show their fields as they stand. Returns false,
-// changing nothing, when the model has no row r.
+// Loads row r of list `list` into its panel: every field gets back the text
+// it had when the row was stored, and a type picker the row's own type, so
+// that "修改" without a change stores the row as it was, list and model
+// alike. Lists 0 and 1 load nothing: their panels show their fields as
+// they stand. Returns false, changing nothing, when the model or the list
+// has no row r.
 bool loadFields(Frmain& w, int list, int r) {
     const Frame& f = w.frame;
+    if (list <= 1) return r == 1;
+    const QTreeWidgetItem* item = w.lvListView[list]->topLevelItem(r - 1);
+    if (item == nullptr) return false;
+    const auto text = [item](int column) { return item->text(column); };
     switch (list) {
-        case 0:
-        case 1:
-            return r == 1;
         case 2:
             if (!holdsRow(r, f.elemStartNode, f.elemEndNode, f.elemArea, f.elemInertia)) break;
-            setNumber(w.C3[0], f.elemStartNode[r].number);
-            setNumber(w.C3[1], f.elemEndNode[r]);
-            setNumber(w.T3[0], f.elemArea[r].number);
-            setNumber(w.T3[1], f.elemInertia[r].number);
+            w.C3[0]->setEditText(text(1));
+            w.C3[1]->setEditText(text(2));
+            w.T3[0]->setText(text(3));
+            w.T3[1]->setText(text(4));
             return true;
         case 3:
             if (!holdsRow(r, f.nodeX, f.nodeY)) break;
-            setNumber(w.T4[0], f.nodeX[r].number);
-            setNumber(w.T4[1], f.nodeY[r].number);
+            w.T4[0]->setText(text(2));
+            w.T4[1]->setText(text(3));
             return true;
         case 4:
             if (!holdsRow(r, f.supportNodeText, f.supportDisp)) break;
-            // The node text comes back exactly as it was typed.
-            w.C5->setEditText(QString::fromStdString(f.supportNodeText[r]));
-            setNumber(w.T5, f.supportDisp[r].number);
+            if (!pickType(w.ICombo1, text(2))) break;
+            w.C5->setEditText(text(1));
+            w.T5->setText(text(3));
             return true;
         case 5:
             if (!holdsRow(r, f.nodalLoadNode, f.nodalLoadPX, f.nodalLoadPY, f.nodalLoadPM)) break;
-            setNumber(w.C6, f.nodalLoadNode[r].number);
-            setNumber(w.T6[1], f.nodalLoadPX[r].number);
-            setNumber(w.T6[2], f.nodalLoadPY[r].number);
-            setNumber(w.T6[3], f.nodalLoadPM[r].number);
+            w.C6->setEditText(text(1));
+            for (int i = 1; i <= 3; ++i) w.T6[static_cast<std::size_t>(i)]->setText(text(i + 1));
             return true;
         case 6:
             if (!holdsRow(r, f.memberLoadElem, f.memberLoadValue, f.memberLoadDist)) break;
-            setNumber(w.C7, f.memberLoadElem[r].number);
-            setNumber(w.T7[1], f.memberLoadValue[r].number);
-            setNumber(w.T7[2], f.memberLoadDist[r].number);
+            if (!pickType(w.ICombo2, text(2))) break;
+            w.C7->setEditText(text(1));
+            w.T7[1]->setText(text(3));
+            w.T7[2]->setText(text(4));
             return true;
         default:
             break;

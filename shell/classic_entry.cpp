@@ -70,10 +70,20 @@ void Frmain::classicsetup() {
     twoPaneFrame();
     L11->setText(kGuideCaption);
     Tsend1->setPlainText(QString());
+    hasReport_ = false;
     Tsend2->setPlainText(QString());
     Tsend2->setVisible(false);
     formatText = buildFormatText();
     Tsend->setPlainText(formatText);
+    // The user types into the left pane, never into the guide.
+    Tsend1->setFocus();
+}
+
+// Tsend2 cannot be changed while it shows the format guide; any other text
+// (the typed text copied by "输入完毕", a loaded file, the raw data of a
+// computation) is editable as before.
+void Frmain::guardGuide() {
+    Tsend2->setReadOnly(!formatText.isEmpty() && Tsend2->toPlainText() == formatText);
 }
 
 // The arrangement is read from the width of Tsend1, never stored apart.
@@ -98,6 +108,7 @@ void Frmain::Tsend1_Change() { Comend->setEnabled(true); }
 void Frmain::Comend_Click() {
     frame.dataValid = 0;
     const QString text = Tsend1->toPlainText();
+    classicTextTyped_ = Tsend1->document()->isModified();
     Tsend2->setPlainText(text);
     giandata();
     if (frame.dataValid == 0) return;

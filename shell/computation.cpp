@@ -87,6 +87,9 @@ void Frmain::showComputationError(const QString& reason, const ErrorPlace& place
     computationFailed_ = true;
     Tsend->setPlainText(QString());
     Tsend1->setPlainText(classicText_.value_or(QString()));
+    // Given back as it was: text typed since the last load or save still
+    // counts as unsaved work.
+    Tsend1->document()->setModified(classicText_ && classicTextTyped_);
     if (classicText_) markFault(place);
     dialogs_.message(QStringLiteral("数据有误，请你检查！"), kComputationTitle, MsgIcon::Critical,
                      MsgButtons::Ok, reason);
@@ -116,7 +119,7 @@ void Frmain::Commdf_Click() {
         BusyCursor busy;
         Report report;
         WindowHooks hooks(*this, busy);
-        MAIN(frame, report, hooks);
+        hasReport_ = MAIN(frame, report, hooks);
     }
     Comend->setEnabled(false);
     Comsee_Click();

@@ -43,7 +43,11 @@ MsgAnswer QtDialogs::message(const QString& prompt, const QString& title, MsgIco
                              MsgButtons buttons, const QString& reason) {
     QMessageBox box(icon == MsgIcon::Critical ? QMessageBox::Critical : QMessageBox::Information,
                     title, prompt, QMessageBox::NoButton, owner());
-    if (buttons == MsgButtons::YesNo) {
+    if (buttons == MsgButtons::YesNoCancel) {
+        box.setStandardButtons(QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
+        box.setDefaultButton(QMessageBox::Yes);
+        box.setEscapeButton(QMessageBox::Cancel);
+    } else if (buttons == MsgButtons::YesNo) {
         box.setStandardButtons(QMessageBox::Yes | QMessageBox::No);
         box.setDefaultButton(QMessageBox::Yes);
     } else {
@@ -52,7 +56,9 @@ MsgAnswer QtDialogs::message(const QString& prompt, const QString& title, MsgIco
     if (!reason.isEmpty()) box.setInformativeText(reason);
     const int pressed = box.exec();
     if (buttons == MsgButtons::Ok) return MsgAnswer::Ok;
-    return pressed == QMessageBox::Yes ? MsgAnswer::Yes : MsgAnswer::No;
+    if (pressed == QMessageBox::Yes) return MsgAnswer::Yes;
+    if (pressed == QMessageBox::No) return MsgAnswer::No;
+    return buttons == MsgButtons::YesNoCancel ? MsgAnswer::Cancel : MsgAnswer::No;
 }
 
 namespace {

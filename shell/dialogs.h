@@ -11,8 +11,9 @@ class QWidget;
 namespace korvel {
 
 enum class MsgIcon { Information, Critical };
-enum class MsgButtons { Ok, YesNo };
-enum class MsgAnswer { Ok, Yes, No };
+enum class MsgButtons { Ok, YesNo, YesNoCancel };
+// Cancel comes only from YesNoCancel (its button, Esc or closing the box).
+enum class MsgAnswer { Ok, Yes, No, Cancel };
 
 // Settings of the shared open/save dialog.
 struct FileRequest {

@@ -21,6 +21,7 @@
 
 #include "rawdata/atomic_file.h"
 #include "rawdata/codec.h"
+#include "rawdata/raw_writer.h"
 #include "shell/dialogs.h"
 #include "shell/frmabout.h"
 #include "shell/frmain.h"
@@ -34,6 +35,7 @@ namespace {
 const QString kDataFilter = QStringLiteral("数据文件 (*.dat)|*.dat");
 const QString kReportFilter = QStringLiteral("结果文件 (*.out)|*.out");
 const QString kFileTitle = QStringLiteral("KORVEL：");
+const QString kRawDataTitle = QStringLiteral("保存原始数据");
 
 // The file name as the system spells it; no shell, no rewriting.
 std::string systemName(const QString& fileName) {
@@ -48,6 +50,21 @@ QString loadText(const QString& fileName) {
 
 void saveText(const QString& fileName, const QString& text) {
     writeFileAtomic(systemName(fileName), encodeGbk(toCrLf(text.toStdString())));
+}
+
+// The raw data text of the guided input as far as it went. Tables whose
+// panel was not reached yet are written as rows of zeros, so that the file
+// can be loaded and completed on the classic road.
+QString guidedRawText(const Frame& entered) {
+    Frame f = entered;
+    const auto complete = [](auto& array, double count) {
+        if (array.upper() < count) array.allocate(static_cast<long>(count));
+    };
+    for (auto* a : {&f.elemStartNode, &f.elemArea, &f.elemInertia}) complete(*a, f.elementCount);
+    complete(f.elemEndNode, f.elementCount);
+    for (auto* a : {&f.nodeX, &f.nodeY}) complete(*a, f.nodeCount);
+    for (auto* a : {&f.supportCode, &f.supportDisp}) complete(*a, f.constraintCount);
+    return QString::fromStdString(toLf(rawDataText(f)));
 }
 
 }  // namespace
@@ -85,6 +102,7 @@ bool Frmain::loadDataFile(const QString& fileName) {
     Tsend->setPlainText(text);
     Tsend1->setPlainText(Tsend->toPlainText());
     Tsend2->setPlainText(Tsend->toPlainText());
+    hasReport_ = false;
     L1->setText(QStringLiteral("数据修改区"));
     twoPaneFrame();
     Tsend2->setVisible(true);
@@ -132,22 +150,29 @@ bool Frmain::saveThroughTsend(const QString& title, const QString& filter, const
 void Frmain::mnusaved_Click() {
     const QString text = Tsend2->toPlainText();
     if (text.isEmpty()) return;
-    if (saveThroughTsend(QStringLiteral("保存原始数据"), kDataFilter, text)) {
-        frame.rawDataSaved = true;
-    }
+    saveRawText(text);
 }
 
+// Before a computation the left pane holds input, not results: saving it
+// as a report would write a result file without results.
 void Frmain::mnusave_Click() {
     const QString text = Tsend1->toPlainText();
-    if (text.isEmpty()) return;
+    if (!hasReport_ || text.isEmpty()) {
+        dialogs_.message(QStringLiteral("还没有计算结果：请先完成计算，再保存计算结果。"),
+                         kFileTitle, MsgIcon::Information, MsgButtons::Ok);
+        return;
+    }
     if (saveThroughTsend(QStringLiteral("保存计算结果"), kReportFilter, text)) {
         frame.resultsSaved = 1;
     }
 }
 
+// The print dialog comes first: the printer, the number of copies, or a
+// PDF file. A cancel prints nothing.
 void Frmain::mnuprint_Click() {
     const QString text = tsendText();
     if (text.isEmpty()) return;
+    if (!printer_.choosePrinter()) return;
     QString error;
     if (!printer_.printText(text + QLatin1Char('\n'), error)) {
         fileFailed(QStringLiteral("未能打印。"), error);
@@ -156,28 +181,70 @@ void Frmain::mnuprint_Click() {
 
 void Frmain::mnuexit_Click() { exitCommand(); }
 
-// Returns true when the program was ended; false when the user chose to
-// save the report first and the program keeps running.
+// Returns true when the program was ended; false when it keeps running
+// because the user chose to save first or to stay.
 bool Frmain::exitCommand() {
-    const bool nothingLost = Tsend2->toPlainText().isEmpty() || Tsend1->toPlainText().isEmpty() ||
-                             frame.rawDataSaved || frame.resultsSaved != 0;
-    if (!nothingLost) {
-        const MsgAnswer answer =
-            dialogs_.message(QStringLiteral("您要存盘吗？"), QStringLiteral("KORVEL"),
-                             MsgIcon::Information, MsgButtons::YesNo);
-        if (answer == MsgAnswer::Yes) {
-            mnusave_Click();
-            return false;
-        }
-    }
+    if (!mayEndProgram()) return false;
     if (about_) about_->hide();
     endProgram_();
     return true;
 }
 
+bool Frmain::mayEndProgram() {
+    const UnsavedWork work = unsavedWork();
+    if (work == UnsavedWork::Nothing) return true;
+    const MsgAnswer answer =
+        dialogs_.message(QStringLiteral("您要存盘吗？"), QStringLiteral("KORVEL"),
+                         MsgIcon::Information, MsgButtons::YesNoCancel);
+    if (answer == MsgAnswer::No) return true;
+    if (answer == MsgAnswer::Yes) saveWork(work);
+    return false;
+}
+
+// A report is lost unless it or its raw data was saved. Input is lost when
+// the left pane holds text beside a filled raw-data pane and nothing was
+// saved, or holds text typed since it was last loaded or saved, or when
+// the guided input took data (the control data or more) that no
+// computation turned into a report.
+Frmain::UnsavedWork Frmain::unsavedWork() const {
+    const bool saved = frame.rawDataSaved || frame.resultsSaved != 0;
+    const bool leftPane = !Tsend1->toPlainText().isEmpty();
+    if (hasReport_ && leftPane) return saved ? UnsavedWork::Nothing : UnsavedWork::Report;
+    const bool bothPanes = leftPane && !Tsend2->toPlainText().isEmpty() && !saved;
+    if (bothPanes || (leftPane && Tsend1->document()->isModified())) return UnsavedWork::RawText;
+    if (!saved && frame.entryCounters[0] >= 2) return UnsavedWork::GuidedRows;
+    return UnsavedWork::Nothing;
+}
+
+void Frmain::saveWork(UnsavedWork work) {
+    if (work == UnsavedWork::Report) {
+        mnusave_Click();
+    } else if (work == UnsavedWork::RawText) {
+        saveRawText(Tsend1->toPlainText());
+    } else if (work == UnsavedWork::GuidedRows) {
+        headingsToFrame();
+        QString text;
+        try {
+            text = guidedRawText(frame);
+        } catch (const std::exception& e) {
+            fileFailed(QStringLiteral("原始数据未能保存。"), QString::fromStdString(e.what()));
+            return;
+        }
+        saveRawText(text);
+    }
+}
+
+// Saves `text` as raw data; the text typed into the left pane, when that
+// is what was saved, no longer counts as unsaved.
+void Frmain::saveRawText(const QString& text) {
+    if (!saveThroughTsend(kRawDataTitle, kDataFilter, text)) return;
+    frame.rawDataSaved = true;
+    if (Tsend1->toPlainText() == text) Tsend1->document()->setModified(false);
+}
+
 // Closing the main window runs the exit command. When the user chose to
-// save first, the close is refused: the main window stays, so the program
-// never lingers without a window.
+// save first or to stay, the close is refused: the main window stays, so
+// the program never lingers without a window.
 void Frmain::closeEvent(QCloseEvent* event) {
     if (exitCommand()) {
         event->accept();

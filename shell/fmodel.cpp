@@ -162,10 +162,19 @@ bool Fmodel::eventFilter(QObject* watched, QEvent* event) {
 }
 
 // Closing the start window while the main window is hidden (after
-// "新的计算") would leave an invisible program behind: it ends instead.
+// "新的计算") would leave an invisible program behind: it ends instead,
+// after asking to save what the hidden main window would lose. Saving
+// first or staying keeps the start window open.
 void Fmodel::closeEvent(QCloseEvent* event) {
+    if (main_ && main_->isVisible()) {
+        event->accept();
+        return;
+    }
+    if (main_ && !main_->mayEndProgram()) {
+        event->ignore();
+        return;
+    }
     event->accept();
-    if (main_ && main_->isVisible()) return;
     if (main_ && main_->aboutBox() != nullptr) main_->aboutBox()->hide();
     endProgram_();
 }

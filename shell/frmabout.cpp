@@ -2,6 +2,7 @@
 
 #include <QCursor>
 #include <QEvent>
+#include <QKeyEvent>
 #include <QMouseEvent>
 
 #include "shell/fonts.h"
@@ -88,6 +89,14 @@ void Frmabout::buildLabels() {
 void Frmabout::Form_Load() { setWindowFlag(Qt::WindowStaysOnTopHint, true); }
 
 void Frmabout::Label4_Click() { hide(); }
+
+void Frmabout::keyPressEvent(QKeyEvent* event) {
+    if (event->key() == Qt::Key_Escape) {
+        Label4_Click();
+        return;
+    }
+    QWidget::keyPressEvent(event);
+}
 
 void Frmabout::Label4_MouseMove() { setCloseColors(kCloseHoverText, kCloseHoverBackground); }
 

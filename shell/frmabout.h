@@ -30,6 +30,8 @@ class Frmabout : public QWidget {
 
   protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
+    // Esc closes the box as "关闭" does.
+    void keyPressEvent(QKeyEvent* event) override;
 
   private:
     void buildLabels();

@@ -11,8 +11,10 @@
 #include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QTextEdit>
 #include <QTreeWidget>
 
+#include "guided/enter_key.h"
 #include "guided/frmplan_build.h"
 #include "shell/dialogs.h"
 #include "shell/fonts.h"
@@ -89,6 +91,7 @@ void Frmain::buildWindow() {
 
 void Frmain::connectHandlers() {
     connect(Tsend1, &QPlainTextEdit::textChanged, this, &Frmain::Tsend1_Change);
+    connect(Tsend2, &QTextEdit::textChanged, this, &Frmain::guardGuide);
     connect(Comsee, &QPushButton::clicked, this, &Frmain::Comsee_Click);
     connect(Comend, &QPushButton::clicked, this, &Frmain::Comend_Click);
     connect(Commdf, &QPushButton::clicked, this, &Frmain::Commdf_Click);
@@ -116,6 +119,7 @@ void Frmain::connectHandlers() {
     connect(mnusave, &QAction::triggered, this, &Frmain::mnusave_Click);
     connect(mnuprint, &QAction::triggered, this, &Frmain::mnuprint_Click);
     connect(mnuexit, &QAction::triggered, this, &Frmain::mnuexit_Click);
+    new EnterKey(*this, this);
 }
 
 void Frmain::headingsToFrame() {

@@ -140,6 +140,12 @@ class Frmain : public QMainWindow,
     // file that cannot be read is reported and changes nothing. Returns
     // whether the file was loaded.
     bool loadDataFile(const QString& fileName);
+    // Whether leaving the program may go on: asks "您要存盘吗？" when work
+    // would be lost. Yes saves that work and Cancel stays; both return
+    // false, and the program keeps running. No returns true.
+    bool mayEndProgram();
+    // Whether Tsend1 shows the report of a completed computation.
+    bool hasReport() const { return hasReport_; }
     // The about box, or null while it has not been created.
     Frmabout* aboutBox() const { return about_.get(); }
 
@@ -157,9 +163,16 @@ class Frmain : public QMainWindow,
     void dropEvent(QDropEvent* event) override;
 
   private:
+    // What leaving the program now would lose.
+    enum class UnsavedWork { Nothing, Report, RawText, GuidedRows };
+
     void buildWindow();
     void connectHandlers();
     bool exitCommand();
+    UnsavedWork unsavedWork() const;
+    void saveWork(UnsavedWork work);
+    void saveRawText(const QString& text);
+    void guardGuide();
     bool saveThroughTsend(const QString& title, const QString& filter, const QString& text);
     void fileFailed(const QString& headline, const QString& reason);
 
@@ -172,7 +185,10 @@ class Frmain : public QMainWindow,
     RecordLines recordLines_;
     // The raw data text of a computation started by "输入完毕", while it runs.
     std::optional<QString> classicText_;
+    // Whether that text had been typed since it was last loaded or saved.
+    bool classicTextTyped_ = false;
     bool computationFailed_ = false;
+    bool hasReport_ = false;
 };
 
 }  // namespace korvel

@@ -1,6 +1,7 @@
 #include "shell/frmain_build.h"
 
 #include <QAction>
+#include <QKeySequence>
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
@@ -78,6 +79,8 @@ void buildPicout(QWidget* window, PicoutControls& c) {
     Twips::setGeometry(c.L11, 4560, 0, 4695, 615);
 
     c.Tsend = richPane<MirrorPane>(c.Picout, QStringLiteral("Tsend"));
+    // The program's own buffer; where it shows, it shows the format guide.
+    c.Tsend->setReadOnly(true);
     Twips::setGeometry(c.Tsend, 4680, 360, 4200, 5475);
     c.Tsend2 = richPane(c.Picout, QStringLiteral("Tsend2"));
     Twips::setGeometry(c.Tsend2, 4680, 360, 4215, 5535);
@@ -120,6 +123,11 @@ void buildMenus(QMenuBar* bar, MenuControls& c) {
     c.mnuprint = item(c.mnufile, QStringLiteral("mnuprint"), QStringLiteral("打印(&P)"));
     c.line2 = separator(c.mnufile, QStringLiteral("line2"));
     c.mnuexit = item(c.mnufile, QStringLiteral("mnuexit"), QStringLiteral("退出(&E)"));
+    // The keys of a desktop program's file menu.
+    c.mnudata->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_O));
+    c.mnusave->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_S));
+    c.mnusaved->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S));
+    c.mnuprint->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_P));
 
     c.mnutool = named(bar->addMenu(QStringLiteral("工具(&T)")), QStringLiteral("mnutool"));
     c.mnucalc = item(c.mnutool, QStringLiteral("mnucalc"), QStringLiteral("计算器(&D)"));

@@ -1,7 +1,9 @@
 #include "shell/printer.h"
 
+#include <QApplication>
 #include <QFontMetricsF>
 #include <QPainter>
+#include <QPrintDialog>
 #include <QPrinter>
 #include <QPrinterInfo>
 #include <QStringList>
@@ -73,17 +75,36 @@ bool renderText(QPrinter& printer, const QString& text, const QFont& font) {
 
 QtPrinter::QtPrinter(QPrinter* printer, QFont font) : printer_(printer), font_(std::move(font)) {}
 
-bool QtPrinter::printText(const QString& text, QString& error) {
-    std::unique_ptr<QPrinter> systemPrinter;
+QtPrinter::~QtPrinter() = default;
+
+bool QtPrinter::choosePrinter() {
     QPrinter* target = printer_;
+    if (target == nullptr) {
+        if (!chosen_) chosen_ = std::make_unique<QPrinter>(QPrinterInfo::defaultPrinter());
+        target = chosen_.get();
+    }
+    QPrintDialog dialog(target, QApplication::activeWindow());
+    dialog.setOptions(QAbstractPrintDialog::PrintToFile | QAbstractPrintDialog::PrintCollateCopies |
+                      QAbstractPrintDialog::PrintShowPageSize);
+    return dialog.exec() == QDialog::Accepted;
+}
+
+// Without a dialog before, the default printer; a native printer without a
+// name is no printer at all.
+bool QtPrinter::printText(const QString& text, QString& error) {
+    QPrinter* target = printer_ != nullptr ? printer_ : chosen_.get();
     if (target == nullptr) {
         const QPrinterInfo info = QPrinterInfo::defaultPrinter();
         if (info.isNull()) {
             error = kNoPrinterMessage;
             return false;
         }
-        systemPrinter = std::make_unique<QPrinter>(info);
-        target = systemPrinter.get();
+        chosen_ = std::make_unique<QPrinter>(info);
+        target = chosen_.get();
+    }
+    if (target->outputFormat() == QPrinter::NativeFormat && target->printerName().isEmpty()) {
+        error = kNoPrinterMessage;
+        return false;
     }
     if (!renderText(*target, text, font_)) {
         error = QStringLiteral("打印机无法开始打印：") + target->printerName();

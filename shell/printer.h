@@ -7,6 +7,7 @@
 #include <QFont>
 #include <QString>
 #include <QStringList>
+#include <memory>
 
 class QPaintDevice;
 class QPrinter;
@@ -19,6 +20,10 @@ inline const QString kNoPrinterMessage =
 class Printer {
   public:
     virtual ~Printer() = default;
+    // The system's print dialog: the printer, the number of copies, or
+    // printing into a PDF file. Returns false when the user cancelled; the
+    // choice holds for the next printText and is offered again next time.
+    virtual bool choosePrinter() = 0;
     // Prints `text` as one job. On failure returns false and sets `error`
     // to a message for the user.
     virtual bool printText(const QString& text, QString& error) = 0;
@@ -36,12 +41,18 @@ bool renderText(QPrinter& printer, const QString& text, const QFont& font);
 
 class QtPrinter : public Printer {
   public:
-    // `printer` null: print on the system's default printer.
+    // `printer` null: print on the system's default printer, or on the one
+    // chosen in the print dialog.
     explicit QtPrinter(QPrinter* printer = nullptr, QFont font = {});
+    ~QtPrinter() override;
+    bool choosePrinter() override;
     bool printText(const QString& text, QString& error) override;
 
   private:
     QPrinter* printer_;
+    // The printer of the print dialog, kept so that the next dialog starts
+    // from the last choice.
+    std::unique_ptr<QPrinter> chosen_;
     QFont font_;
 };
 

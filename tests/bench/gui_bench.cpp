@@ -62,6 +62,7 @@ class YesDialogs : public korvel::Dialogs {
 
 class NoPrinter : public korvel::Printer {
   public:
+    bool choosePrinter() override { return false; }
     bool printText(const QString&, QString&) override { return true; }
 };
 

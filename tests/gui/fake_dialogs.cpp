@@ -21,7 +21,9 @@ MsgAnswer FakeDialogs::message(const QString& prompt, const QString& title, MsgI
     }
     const MsgAnswer a = answers_.front();
     answers_.pop_front();
-    const bool fits = buttons == MsgButtons::Ok ? a == MsgAnswer::Ok : a != MsgAnswer::Ok;
+    const bool fits = buttons == MsgButtons::Ok      ? a == MsgAnswer::Ok
+                      : buttons == MsgButtons::YesNo ? a == MsgAnswer::Yes || a == MsgAnswer::No
+                                                     : a != MsgAnswer::Ok;
     EXPECT_TRUE(fits) << "queued answer does not fit the buttons of \"" << prompt.toStdString()
                       << "\"";
     return a;
@@ -42,6 +44,11 @@ QString FakeDialogs::nextFile(bool save, const FileRequest& request) {
 QString FakeDialogs::openFile(const FileRequest& request) { return nextFile(false, request); }
 
 QString FakeDialogs::saveFile(const FileRequest& request) { return nextFile(true, request); }
+
+bool FakePrinter::choosePrinter() {
+    ++printDialogs;
+    return acceptPrintDialog;
+}
 
 bool FakePrinter::printText(const QString& text, QString& error) {
     if (!failWith.isEmpty()) {

@@ -52,11 +52,15 @@ class FakeDialogs : public Dialogs {
     std::deque<QString> fileAnswers_;
 };
 
-// Records what would have been printed.
+// Records what would have been printed. The print dialog is answered by
+// `acceptPrintDialog` and counted.
 class FakePrinter : public Printer {
   public:
+    bool choosePrinter() override;
     bool printText(const QString& text, QString& error) override;
 
+    bool acceptPrintDialog = true;
+    int printDialogs = 0;
     std::vector<QString> printed;
     // Set to make the next print fail with this message.
     QString failWith;

@@ -2,11 +2,14 @@
 // and "输入完毕" up to the point where a computation would start.
 #include <gtest/gtest.h>
 
+#include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTextEdit>
+#include <ostream>
+#include <string>
 
 #include "gui_fixture.h"
 #include "gui_helpers.h"
@@ -146,6 +149,58 @@ INSTANTIATE_TEST_SUITE_P(
         Toggle{"original_file_caption_keeps_tsend2", 8795, "原文件区", true, true, "*"},
         Toggle{"guide_never_built_empties_tsend2", 8795, "输入格式", false, true, ""}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// The cursor starts where the user types, also when the classic input is
+// chosen again after a report; the guide itself cannot be typed into.
+TEST_F(ClassicEntryTest, FocusStartsInTheInputPaneAndTheGuideIsReadOnly) {
+    EXPECT_EQ(main().focusWidget(), &tsend1());
+    EXPECT_TRUE(tsend().isReadOnly());
+    EXPECT_FALSE(tsend1().isReadOnly());
+    main().C3[0]->setFocus();
+    ::korvel::test::choose(&main(), QStringLiteral("mnucomput"));
+    ProgramTest::choose(0);
+    EXPECT_EQ(main().focusWidget(), &tsend1());
+}
+
+struct GuidePaneCase {
+    const char* name;
+    bool typedAndRead;  // text typed and read by "输入完毕" before the toggles
+    int toggles;        // clicks on Comsee afterwards
+    bool readOnly;      // Tsend2 after them
+    friend void PrintTo(const GuidePaneCase& c, std::ostream* os) { *os << c.name; }
+};
+
+class GuidePaneTest : public ClassicEntryTest,
+                      public ::testing::WithParamInterface<GuidePaneCase> {};
+
+// Tsend2 is read-only exactly while it shows the guide.
+TEST_P(GuidePaneTest, Tsend2IsReadOnlyOnlyWhileItShowsTheGuide) {
+    const GuidePaneCase& c = GetParam();
+    if (c.typedAndRead) {
+        typeInto(&main(), QStringLiteral("Tsend1"), QStringLiteral("1,2"));
+        dialogs.answer(MsgAnswer::Ok);  // "数据格式有误"
+        click(&main(), QStringLiteral("Comend"));
+        ASSERT_EQ(tsend2().toPlainText(), QStringLiteral("1,2"));
+    }
+    for (int i = 0; i < c.toggles; ++i) click(&main(), QStringLiteral("Comsee"));
+    EXPECT_EQ(tsend2().isReadOnly(), c.readOnly);
+    EXPECT_EQ(tsend2().toPlainText() == main().formatText, c.readOnly);
+}
+
+INSTANTIATE_TEST_SUITE_P(Classic, GuidePaneTest,
+                         ::testing::Values(GuidePaneCase{"after_setup", false, 0, false},
+                                           GuidePaneCase{"guide_shown_by_toggle", false, 2, true},
+                                           GuidePaneCase{"typed_text_copied", true, 0, false},
+                                           GuidePaneCase{"guide_over_the_copy", true, 2, true}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(ClassicEntryTest, OtherTextOverTheGuideIsEditableAgain) {
+    click(&main(), QStringLiteral("Comsee"));
+    click(&main(), QStringLiteral("Comsee"));
+    ASSERT_TRUE(tsend2().isReadOnly());
+    main().Tsend2->setPlainText(QStringLiteral("\"原文件\""));
+    EXPECT_FALSE(tsend2().isReadOnly());
+}
 
 TEST_F(ClassicEntryTest, TypingEnablesComend) {
     comend().setEnabled(false);

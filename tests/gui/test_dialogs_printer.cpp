@@ -2,9 +2,12 @@
 // text onto a printer handed in (a PDF file here).
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QFile>
+#include <QPrintDialog>
 #include <QPrinter>
 #include <QTemporaryDir>
+#include <QTimer>
 
 #include "fake_dialogs.h"
 #include "shell/dialogs.h"
@@ -66,6 +69,30 @@ TEST(Printer, TextIsLaidOutOnAsManyPagesAsItNeeds) {
     for (int i = 0; i < 400; ++i) lines += QStringLiteral(" %1  单元号\r\n").arg(i);
     const QByteArray longReport = print(QStringLiteral("long.pdf"), lines);
     EXPECT_GE(pdfPages(longReport), 4) << "400 lines do not fit one page";
+}
+
+// The system print dialog offers printing into a file; closing it with
+// Cancel tells the caller to print nothing.
+TEST(Printer, PrintDialogComesFirstAndCancelPrintsNothing) {
+    qputenv("CUPS_SERVER", "/nonexistent/korvel-test.sock");
+    QtPrinter printer;
+    bool seen = false;
+    bool toFile = false;
+    QTimer closer;
+    QObject::connect(&closer, &QTimer::timeout, [&] {
+        auto* dialog = qobject_cast<QPrintDialog*>(QApplication::activeModalWidget());
+        if (dialog == nullptr) return;
+        seen = true;
+        toFile = dialog->testOption(QAbstractPrintDialog::PrintToFile);
+        dialog->reject();
+    });
+    closer.start(20);
+    const bool chosen = printer.choosePrinter();
+    closer.stop();
+    qunsetenv("CUPS_SERVER");
+    EXPECT_TRUE(seen);
+    EXPECT_TRUE(toFile);
+    EXPECT_FALSE(chosen);
 }
 
 TEST(Printer, NoPrinterGivesAClearMessage) {

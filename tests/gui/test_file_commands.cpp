@@ -150,11 +150,24 @@ INSTANTIATE_TEST_SUITE_P(
                       DialogCase{"save_report", "mnusave", "保存计算结果", true}),
     [](const auto& info) { return std::string(info.param.name); });
 
-TEST_F(FileCommandTest, SavesWithAnEmptyPaneShowNoDialog) {
-    menu("mnusave");
-    menu("mnusaved");
+// Before any computation there is no report: saving one says so, whether
+// the left pane is empty or holds typed input, and opens no dialog.
+TEST_F(FileCommandTest, SavingAReportBeforeAnyComputationSaysThereIsNone) {
+    for (const QString& typed : {QString(), QStringLiteral("1,2")}) {
+        typeInto(&main(), QStringLiteral("Tsend1"), typed);
+        const std::size_t before = dialogs.messages.size();
+        dialogs.answer(MsgAnswer::Ok);
+        menu("mnusave");
+        ASSERT_EQ(dialogs.messages.size(), before + 1);
+        const MessageCall& m = dialogs.messages.back();
+        EXPECT_EQ(m.prompt, QStringLiteral("还没有计算结果：请先完成计算，再保存计算结果。"));
+        EXPECT_EQ(m.title, QStringLiteral("KORVEL："));
+        EXPECT_EQ(m.icon, MsgIcon::Information);
+        EXPECT_EQ(m.buttons, MsgButtons::Ok);
+    }
+    menu("mnusaved");  // an empty raw-data pane: nothing at all
     EXPECT_TRUE(dialogs.files.empty());
-    EXPECT_TRUE(dialogs.messages.empty());
+    EXPECT_EQ(dialogs.messages.size(), 2u);
     EXPECT_FALSE(main().frame.rawDataSaved);
     EXPECT_EQ(main().frame.resultsSaved, 0);
 }
@@ -253,6 +266,7 @@ TEST_F(FileCommandTest, SavedFilesAreGbkWithCrLfAndPrintFollowsTheLastSave) {
     EXPECT_EQ(main().frame.resultsSaved, 1);
     menu("mnuprint");
 
+    EXPECT_EQ(printer.printDialogs, 3) << "the print dialog before each print";
     ASSERT_EQ(printer.printed.size(), 3u) << "one job per print";
     EXPECT_EQ(printer.printed[0], report + QLatin1Char('\n'));
     EXPECT_EQ(printer.printed[1], pane("Tsend2") + QLatin1Char('\n')) << "the raw data just saved";
@@ -286,10 +300,18 @@ TEST_F(FileCommandTest, SaveThatFailsKeepsTheOldFilePanesAndFlags) {
 TEST_F(FileCommandTest, PrintThatFailsSaysWhyAndEmptyTsendPrintsNothing) {
     main().Tsend->setPlainText(QString());
     menu("mnuprint");
+    EXPECT_EQ(printer.printDialogs, 0);
     EXPECT_TRUE(printer.printed.empty());
     EXPECT_TRUE(dialogs.messages.empty());
 
     compute();
+    // The print dialog cancelled: nothing printed, nothing said.
+    printer.acceptPrintDialog = false;
+    menu("mnuprint");
+    EXPECT_EQ(printer.printDialogs, 1);
+    EXPECT_TRUE(printer.printed.empty());
+    EXPECT_EQ(dialogs.messages.size(), 1u) << "only the computation's question";
+    printer.acceptPrintDialog = true;
     printer.failWith = kNoPrinterMessage;
     const Snapshot before = snapshot();
     dialogs.answer(MsgAnswer::Ok);
@@ -342,7 +364,7 @@ TEST_P(ExitTest, AsksExactlyWhenWorkWouldBeLost) {
         EXPECT_EQ(q.prompt, QStringLiteral("您要存盘吗？"));
         EXPECT_EQ(q.title, QStringLiteral("KORVEL"));
         EXPECT_EQ(q.icon, MsgIcon::Information);
-        EXPECT_EQ(q.buttons, MsgButtons::YesNo);
+        EXPECT_EQ(q.buttons, MsgButtons::YesNoCancel);
     }
     EXPECT_EQ(programEnds, savesFirst ? 0 : 1);
     if (!savesFirst) return;

@@ -135,7 +135,7 @@ TEST_F(GuidedRoad, ControlDataAskBeforeAllocatingAndRefuseAnEmptyField) {
     confirm();
     ASSERT_EQ(dialogs.messages.size(), 3U);
     EXPECT_EQ(dialogs.messages[1].prompt, QStringLiteral("本栏数据关系数组分配,是否继续？"));
-    EXPECT_EQ(lastMessage().prompt, kUnknown);
+    EXPECT_EQ(lastMessage().prompt, kUnknown + QStringLiteral("\n请填写：约束条件总数"));
     EXPECT_EQ(lastMessage().title, QStringLiteral("弹模及控制数据输入："));
     EXPECT_EQ(w->frame.entryCounters[0], 1);
     EXPECT_EQ(w->frame.elemStartNode.upper(), 0);
@@ -257,7 +257,7 @@ TEST_P(RowCaptions, NameTheNextRowAndStayOnTheLast) {
     }
     EXPECT_FALSE(shown(arrayName("Cominput", 1)));
     EXPECT_TRUE(shown(arrayName("Cominput", 0)));
-    EXPECT_TRUE(dialogs.messages.empty() || lastMessage().prompt != kUnknown);
+    EXPECT_TRUE(dialogs.messages.empty() || !lastMessage().prompt.startsWith(kUnknown));
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -52,7 +52,7 @@ TEST_F(GuidedRows, SupportRowNeedsAPickedTypeWhichThenStays) {
     walkTo(4);
     dialogs.answer(MsgAnswer::Ok);
     next();
-    EXPECT_EQ(lastMessage().prompt, kUnknown);
+    EXPECT_EQ(lastMessage().prompt, kUnknown + QStringLiteral("\n请选择：支承条件"));
     EXPECT_EQ(lastMessage().title, QStringLiteral("支承条件(1)："));
     EXPECT_EQ(w->frame.entryCounters[3], 0);
     EXPECT_EQ(w->frame.dataValid, 0);
@@ -72,7 +72,7 @@ TEST_F(GuidedRows, EmptyRowFieldIsRefusedUnderTheRowCaption) {
     fill(arrayName("T3", 1), QString());
     dialogs.answer(MsgAnswer::Ok);
     next();
-    EXPECT_EQ(lastMessage().prompt, kUnknown);
+    EXPECT_EQ(lastMessage().prompt, kUnknown + QStringLiteral("\n请填写：惯性矩"));
     EXPECT_EQ(lastMessage().title, QStringLiteral("杆件单元(2)数据输入："));
     EXPECT_EQ(w->frame.entryCounters[1], 1);
     EXPECT_TRUE(shown(arrayName("Cominput", 1)));
@@ -236,7 +236,7 @@ TEST_F(GuidedRows, LoadCountEmptyOrNoChangesNothing) {
     dialogs.answer(MsgAnswer::Yes);
     dialogs.answer(MsgAnswer::Ok);
     click(w, QStringLiteral("Comyes2"));  // T6(0) is empty
-    EXPECT_EQ(lastMessage().prompt, kUnknown);
+    EXPECT_EQ(lastMessage().prompt, kUnknown + QStringLiteral("\n请填写：结点载荷数"));
     EXPECT_EQ(lastMessage().title, QStringLiteral("结点荷载总数输入："));
     confirmLoadCount(QStringLiteral("Comyes2"), QStringLiteral("2"), MsgAnswer::No);
     EXPECT_EQ(lastMessage().prompt, QStringLiteral("本栏数据关系数组分配,是否继续？"));
@@ -250,7 +250,7 @@ TEST_F(GuidedRows, MemberLoadRowNeedsAPickedType) {
     confirmLoadCount(QStringLiteral("Comyes1"), QStringLiteral("1"));
     dialogs.answer(MsgAnswer::Ok);
     next();
-    EXPECT_EQ(lastMessage().prompt, kUnknown);
+    EXPECT_EQ(lastMessage().prompt, kUnknown + QStringLiteral("\n请选择：受载类型"));
     EXPECT_EQ(lastMessage().title, QStringLiteral("第(1)个单元荷载输入："));
     EXPECT_EQ(w->frame.memberLoadEntryCount, 0);
     pick(QStringLiteral("ICombo2"), 1);

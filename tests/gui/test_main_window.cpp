@@ -5,6 +5,7 @@
 #include <QAction>
 #include <QComboBox>
 #include <QGroupBox>
+#include <QKeySequence>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -230,16 +231,17 @@ TEST_F(MainWindowTest, StackingDecidesWhatIsSeen) {
 struct MenuItem {
     const char* menu;
     const char* name;
-    const char* text;  // empty for a separator
+    const char* text;           // empty for a separator
+    const char* shortcut = "";  // in portable form, empty for none
 };
 
-TEST_F(MainWindowTest, MenuBarInOrderWithAccessKeysAndNoShortcuts) {
+TEST_F(MainWindowTest, MenuBarInOrderWithAccessKeysAndTheFileShortcuts) {
     const MenuItem items[] = {{"mnufile", "mnucomput", "新的计算(&C)"},
                               {"mnufile", "line1", ""},
-                              {"mnufile", "mnudata", "置入数据文件(&I)"},
-                              {"mnufile", "mnusaved", "保存原始数据(&H)"},
-                              {"mnufile", "mnusave", "保存计算结果(&S)"},
-                              {"mnufile", "mnuprint", "打印(&P)"},
+                              {"mnufile", "mnudata", "置入数据文件(&I)", "Ctrl+O"},
+                              {"mnufile", "mnusaved", "保存原始数据(&H)", "Ctrl+Shift+S"},
+                              {"mnufile", "mnusave", "保存计算结果(&S)", "Ctrl+S"},
+                              {"mnufile", "mnuprint", "打印(&P)", "Ctrl+P"},
                               {"mnufile", "line2", ""},
                               {"mnufile", "mnuexit", "退出(&E)"},
                               {"mnutool", "mnucalc", "计算器(&D)"},
@@ -263,7 +265,10 @@ TEST_F(MainWindowTest, MenuBarInOrderWithAccessKeysAndNoShortcuts) {
             if (*item.text != '\0') {
                 EXPECT_EQ(a->text(), QString::fromUtf8(item.text));
             }
-            EXPECT_TRUE(a->shortcut().isEmpty()) << item.name;
+            EXPECT_EQ(a->shortcut().toString(QKeySequence::PortableText),
+                      QString::fromLatin1(item.shortcut))
+                << item.name;
+            EXPECT_EQ(a->shortcutContext(), Qt::WindowShortcut) << item.name;
             EXPECT_TRUE(a->isEnabled()) << item.name;
         }
         EXPECT_EQ(k, actions.size()) << menuNames[m];

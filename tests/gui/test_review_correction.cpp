@@ -128,7 +128,7 @@ struct ReloadCase {
 class ReviewReloadTest : public ReviewCorrectionTest,
                          public ::testing::WithParamInterface<ReloadCase> {};
 
-// Numbers come back in their normalized form, the support node as typed.
+// Every field comes back with the text it had when the row was stored.
 TEST_P(ReviewReloadTest, RowComesBackIntoItsPanel) {
     const ReloadCase& c = GetParam();
     openReview();
@@ -154,12 +154,12 @@ INSTANTIATE_TEST_SUITE_P(
     Review, ReviewReloadTest,
     ::testing::Values(ReloadCase{"member_start", 2, 2, "C3(0)", "2"},
                       ReloadCase{"member_end", 2, 2, "C3(1)", "1"},
-                      ReloadCase{"member_area_normalized", 2, 1, "T3(0)", "0.0102"},
-                      ReloadCase{"member_inertia_normalized", 2, 1, "T3(1)", "0.0003224"},
+                      ReloadCase{"member_area_as_typed", 2, 1, "T3(0)", "102e-4"},
+                      ReloadCase{"member_inertia_as_typed", 2, 1, "T3(1)", "32240e-8"},
                       ReloadCase{"node_x", 3, 3, "T4(0)", "6"},
                       ReloadCase{"node_y", 3, 3, "T4(1)", "4"},
                       ReloadCase{"support_node_as_typed", 4, 2, "C5", "3 "},
-                      ReloadCase{"support_displacement_normalized", 4, 2, "T5", "0.005"},
+                      ReloadCase{"support_displacement_as_typed", 4, 2, "T5", "0.5e-2"},
                       ReloadCase{"nodal_load_node", 5, 1, "C6", "2"},
                       ReloadCase{"nodal_load_px", 5, 1, "T6(1)", "10"},
                       ReloadCase{"nodal_load_py_negative", 5, 1, "T6(2)", "-20"},
@@ -206,15 +206,18 @@ TEST_F(ReviewCorrectionTest, CorrectedMemberReplacesItsRowInPlace) {
     EXPECT_TRUE(dialogs.messages.size() == 1u);  // only the check's
 }
 
-// The support type is not loaded: the correction takes the type shown.
-TEST_F(ReviewCorrectionTest, SupportCorrectionTakesTheTypeStillShown) {
+// A clicked support row brings its own type back into the picker; a type
+// picked after the click is the one stored.
+TEST_F(ReviewCorrectionTest, SupportRowBringsItsTypeAndStoresTheTypePickedAfter) {
     openReview();
     ASSERT_EQ(w->ICombo1->currentIndex(), 2);
     clickRow(4, 1);
     EXPECT_EQ(w->C5->currentText(), QStringLiteral("1"));
+    EXPECT_EQ(w->ICombo1->currentIndex(), 0);
+    w->ICombo1->setCurrentIndex(1);
     pressModify();
-    EXPECT_EQ(subItems(row(4, 1)), QStringList({"1", "3", "0"}));
-    EXPECT_EQ(w->frame.supportCode[1].number, 13);
+    EXPECT_EQ(subItems(row(4, 1)), QStringList({"1", "2", "0"}));
+    EXPECT_EQ(w->frame.supportCode[1].number, 12);
     EXPECT_EQ(keys(4), QStringList({"item1", "item2", "item3"}));
     EXPECT_EQ(w->frame.supportCode[2].number, 32);
 }
