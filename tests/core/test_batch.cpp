@@ -9,50 +9,12 @@
 #include <sstream>
 #include <string>
 
+#include "batch_run.h"
 #include "rawdata/codec.h"
 
 namespace {
 
-namespace fs = std::filesystem;
-
-struct BatchRun {
-    int status = -1;
-    std::string out;
-    std::string err;
-};
-
-std::string slurp(const fs::path& p) {
-    std::ifstream in(p, std::ios::binary);
-    std::ostringstream s;
-    s << in.rdbuf();
-    return s.str();
-}
-
-class Batch : public testing::Test {
-  protected:
-    void SetUp() override {
-        dir_ = fs::temp_directory_path() /
-               ("korvel-batch-test-" + std::to_string(::getpid()) + "-" +
-                testing::UnitTest::GetInstance()->current_test_info()->name());
-        fs::create_directories(dir_);
-    }
-    void TearDown() override { fs::remove_all(dir_); }
-
-    fs::path write(const std::string& name, const std::string& bytes) {
-        std::ofstream(dir_ / name, std::ios::binary) << bytes;
-        return dir_ / name;
-    }
-
-    BatchRun run(const std::string& args) {
-        const fs::path out = dir_ / "stdout", err = dir_ / "stderr";
-        const std::string cmd = std::string("'") + KORVEL_BATCH_BIN + "' " + args + " >'" +
-                                out.string() + "' 2>'" + err.string() + "'";
-        const int raw = std::system(cmd.c_str());
-        return BatchRun{WIFEXITED(raw) ? WEXITSTATUS(raw) : -1, slurp(out), slurp(err)};
-    }
-
-    fs::path dir_;
-};
+using namespace korvel_batch_test;
 
 const std::string kExample = std::string(KORVEL_EXAMPLES_DIR) + "/frame1.dat";
 
