@@ -65,6 +65,13 @@ QPointF Canvas::along(const MemberLine& line, const ModelNode& start, double x) 
     return map.toDevice(start.x + x * line.cos(), start.y + x * line.sin());
 }
 
+bool Canvas::claimSymbol(QPointF at) {
+    const double cell = 2 * unit;
+    const long long key = static_cast<long long>(std::floor(at.x() / cell)) * 1000003LL +
+                          static_cast<long long>(std::floor(at.y() / cell));
+    return symbolCells.insert(key).second;
+}
+
 QString valueText(double v) { return QString::fromStdString(fixed3Text(v)); }
 QString utf8(const std::string& s) { return QString::fromStdString(s); }
 

@@ -7,6 +7,7 @@
 #include <QPainter>
 #include <QRectF>
 #include <QString>
+#include <unordered_set>
 
 #include "picture/label_layout.h"
 #include "picture/picture_input.h"
@@ -18,6 +19,9 @@ struct Canvas {
     Canvas(QPainter& painter, const QRectF& area, const PictureInput& in, const ViewTransform& t);
 
     QPointF node(long n) const;  // device position of node n
+    // Whether a load symbol may be drawn at `at`: one per square of two text
+    // heights, so that a dense frame's loads stay legible (and quick to draw).
+    bool claimSymbol(QPointF at);
     QPointF along(const MemberLine& line, const ModelNode& start, double x) const;
 
     QPainter& p;
@@ -31,6 +35,7 @@ struct Canvas {
     QFont font;
     double memberLength;  // a typical member length in frame units (the median)
     LabelLayout labels;
+    std::unordered_set<long long> symbolCells;
 };
 
 // The fixed-3 text of a value as a label (the report's form).

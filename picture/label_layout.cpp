@@ -37,8 +37,23 @@ void LabelLayout::reserve(const QRectF& r) {
     }
 }
 
+// Labels are short numbers: the sum of the characters' advances is their
+// width, without shaping every text (thousands of labels on a large frame).
+double LabelLayout::textWidth(const QString& text) {
+    double w = 0;
+    for (const QChar ch : text) {
+        const auto it = advances_.find(ch.unicode());
+        if (it != advances_.end()) {
+            w += it->second;
+        } else {
+            w += advances_[ch.unicode()] = metrics_.horizontalAdvance(ch);
+        }
+    }
+    return w;
+}
+
 bool LabelLayout::place(QPainter& p, const QString& text, QPointF anchor, QPointF away) {
-    const QSizeF size(metrics_.horizontalAdvance(text) + 4, metrics_.height());
+    const QSizeF size(textWidth(text) + 4, metrics_.height());
     const double len = std::hypot(away.x(), away.y());
     const double base = len > 0 ? std::atan2(away.y(), away.x()) : -M_PI / 2;
     static const double kTurns[] = {0, 0.5, -0.5, 1.0, -1.0, 1.57, -1.57, 2.3, -2.3, 3.14};

@@ -26,12 +26,14 @@ class LabelLayout {
 
   private:
     bool isFree(const QRectF& r) const;
+    double textWidth(const QString& text);
     long key(int cx, int cy) const { return static_cast<long>(cx) * 100003L + cy; }
     QRectF bounds_;
     QFontMetricsF metrics_;
     double cell_;
     std::vector<QRectF> rects_;
     std::unordered_map<long, std::vector<int>> grid_;  // cell -> indices into rects_
+    std::unordered_map<char16_t, double> advances_;    // width of each character met
 };
 
 }  // namespace korvel

@@ -56,6 +56,7 @@ void forceArrow(Canvas& c, QPointF at, double fx, double fy, double len) {
 void drawNodalLoads(Canvas& c) {
     for (const ModelNodalLoad& l : c.input.results.model.nodalLoads) {
         const QPointF at = c.node(l.node);
+        if (!c.claimSymbol(at)) continue;
         if (l.px != 0) forceArrow(c, at, l.px, 0, 3.2 * c.unit);
         if (l.py != 0) forceArrow(c, at, 0, l.py, 3.2 * c.unit);
         if (l.pm != 0) {
@@ -94,6 +95,8 @@ void drawMemberLoads(Canvas& c) {
         const bool alongX = l.type % 2 == 1;
         const QPointF d = WorldMap::direction(alongX ? l.value : 0, alongX ? 0 : l.value);
         const QPointF at = c.map.toDevice(a.x + l.dist * ux, a.y + l.dist * uy);
+        const QPointF mid = c.map.toDevice(a.x + l.dist / 2 * ux, a.y + l.dist / 2 * uy);
+        if (!c.claimSymbol(l.type <= 2 ? at : mid)) continue;
         if (l.type <= 2)
             forceArrow(c, at, alongX ? l.value : 0, alongX ? 0 : l.value, 3 * c.unit);
         else
