@@ -18,15 +18,22 @@ struct Held {
     bool x = false, y = false, r = false;
 };
 
-// The side of a node away from its members (down when they balance out).
-QPointF groundSide(const Canvas& c, long node) {
-    QPointF sum;
+// Sum over the members at each node of the unit device directions from
+// the node along the member.
+std::map<long, QPointF> memberDirections(const Canvas& c) {
+    std::map<long, QPointF> out;
     for (const ModelMember& m : c.input.results.model.members) {
-        if (m.start != node && m.end != node) continue;
-        const QPointF d = c.node(m.start == node ? m.end : m.start) - c.node(node);
+        const QPointF d = c.node(m.end) - c.node(m.start);
         const double len = std::hypot(d.x(), d.y());
-        if (len > 0) sum += d / len;
+        if (!(len > 0)) continue;
+        out[m.start] += d / len;
+        out[m.end] -= d / len;
     }
+    return out;
+}
+
+// The side of a node away from its members (down when they balance out).
+QPointF groundSide(const QPointF& sum) {
     const double len = std::hypot(sum.x(), sum.y());
     if (len < 1e-6) return {0, 1};
     // Snap to the nearest of the four sides, as walls and floors are drawn.
@@ -139,9 +146,12 @@ void drawSupports(Canvas& c, bool values) {
     c.p.setPen(QPen(Qt::black, 1.2));
     c.p.setBrush(Qt::white);
     const double size = 1.3 * c.unit;
+    const std::map<long, QPointF> directions = memberDirections(c);
     for (const auto& [node, held] : heldByNode(c.input.results.model)) {
         const QPointF at = c.node(node);
-        const QPointF ground = held.x && held.y && held.r ? groundSide(c, node) : QPointF(0, 1);
+        const QPointF ground = held.x && held.y && held.r && directions.count(node)
+                                   ? groundSide(directions.at(node))
+                                   : QPointF(0, 1);
         drawSupport(c.p, at, held.x, held.y, held.r, size, ground);
         c.labels.reserve(
             QRectF(at - QPointF(size, size) + ground * size, QSizeF(2 * size, 2 * size)));
