@@ -67,7 +67,9 @@ void drawNodalLoads(Canvas& c) {
         if (l.px != 0) forceArrow(c, at, l.px, 0, 3.2 * c.unit);
         if (l.py != 0) forceArrow(c, at, 0, l.py, 3.2 * c.unit);
         if (l.pm != 0) {
-            drawMomentArrow(c.p, at, 1.3 * c.unit, l.pm > 0, 0.5 * c.unit);
+            const double r = 1.3 * c.unit;
+            drawMomentArrow(c.p, at, r, l.pm > 0, 0.5 * c.unit);
+            c.labels.reserve(QRectF(at.x() - r, at.y() - r, 2 * r, 2 * r));
             c.labels.place(c.p, valueText(std::fabs(l.pm)),
                            at + QPointF(1.3 * c.unit, -1.3 * c.unit), QPointF(1, -1));
         }

@@ -89,28 +89,43 @@ double drawDeformed(Canvas& c) {
     return factor;
 }
 
+namespace {
+
+void momentReaction(Canvas& c, const Reaction& q) {
+    const QPointF at = c.node(q.node);
+    const double r = 2.2 * c.unit;
+    drawMomentArrow(c.p, at, r, q.value > 0, 0.6 * c.unit);
+    c.labels.reserve(QRectF(at.x() - r, at.y() - r, 2 * r, 2 * r));
+    c.labels.place(c.p, "M=" + valueText(std::fabs(q.value)), at + QPointF(0.7 * r, 0.7 * r),
+                   QPointF(1, 1));
+}
+
+void forceReaction(Canvas& c, const Reaction& q) {
+    const QPointF at = c.node(q.node);
+    const bool x = q.direction == 1;
+    const QPointF d = WorldMap::direction(x ? q.value : 0, x ? 0 : q.value);
+    // Beside the support symbol and clear of a moment arrow.
+    const double side = 2.9 * c.unit, len = 3.2 * c.unit;
+    const QPointF head = at + (x ? QPointF(0, -side) : QPointF(-side, 0)) - d * (0.4 * c.unit);
+    drawArrow(c.p, head - d * len, head, 0.7 * c.unit);
+    c.labels.reserve(QRectF(head - d * len, head).normalized().adjusted(-2, -2, 2, 2));
+    c.labels.place(c.p, (x ? "X=" : "Y=") + valueText(std::fabs(q.value)), head - d * len, -d);
+}
+
+}  // namespace
+
 void drawReactions(Canvas& c) {
-    const double len = 3.2 * c.unit;
     c.p.setPen(QPen(QColor(150, 0, 150), 1.6));
-    for (const Reaction& q : c.input.results.reactions) {
-        const QPointF at = c.node(q.node);
-        if (q.direction == 3) {
+    // Moments first, so that the force labels keep clear of their arcs.
+    for (int pass = 0; pass < 2; ++pass) {
+        for (const Reaction& q : c.input.results.reactions) {
+            if ((q.direction == 3) != (pass == 0)) continue;
             if (fixed3Text(std::fabs(q.value)) == "0.000") continue;
-            drawMomentArrow(c.p, at, 1.8 * c.unit, q.value > 0, 0.6 * c.unit);
-            c.labels.place(c.p, "M=" + valueText(std::fabs(q.value)),
-                           at + QPointF(1.8 * c.unit, 1.2 * c.unit), QPointF(1, 1));
-            continue;
+            if (pass == 0)
+                momentReaction(c, q);
+            else
+                forceReaction(c, q);
         }
-        if (fixed3Text(std::fabs(q.value)) == "0.000") continue;
-        const bool x = q.direction == 1;
-        const QPointF d = WorldMap::direction(x ? q.value : 0, x ? 0 : q.value);
-        // Beside the support symbol and clear of a moment arrow.
-        const double side = 2.9 * c.unit;
-        const QPointF head = x ? at + QPointF(0, -side) - d * (0.4 * c.unit)
-                               : at + QPointF(-side, 0) - d * (0.4 * c.unit);
-        drawArrow(c.p, head - d * len, head, 0.7 * c.unit);
-        c.labels.reserve(QRectF(head - d * len, head).normalized().adjusted(-2, -2, 2, 2));
-        c.labels.place(c.p, (x ? "X=" : "Y=") + valueText(std::fabs(q.value)), head - d * len, -d);
     }
 }
 
