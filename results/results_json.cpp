@@ -59,27 +59,34 @@ json extremesJson(const MemberResult& m) {
     return out;
 }
 
-json membersJson(const FrameResults& r) {
-    json out = json::array();
-    if (r.computed) {
-        for (const MemberResult& m : r.members) {
-            out.push_back({{"element", m.element},
-                           {"start", m.start},
-                           {"end", m.end},
-                           {"length", m.line.length()},
-                           {"stations", stationsJson(m.line)},
-                           {"extremes", extremesJson(m)}});
-        }
-        return out;
+json memberJson(const MemberResult& m) {
+    return {{"element", m.element},
+            {"start", m.start},
+            {"end", m.end},
+            {"length", m.line.length()},
+            {"stations", stationsJson(m.line)},
+            {"extremes", extremesJson(m)}};
+}
+
+json modelMemberJson(const FrameModel& model, const ModelMember& m) {
+    const ModelNode &a = *model.node(m.start), &b = *model.node(m.end);
+    return {{"element", m.element},
+            {"start", m.start},
+            {"end", m.end},
+            {"length", std::hypot(b.x - a.x, b.y - a.y)}};
+}
+
+// The members array, written one member at a time: a large frame never
+// holds the whole document as JSON values at once.
+void appendMembers(std::string& text, const FrameResults& r) {
+    text += '[';
+    const std::size_t n = r.computed ? r.members.size() : r.model.members.size();
+    for (std::size_t i = 0; i < n; ++i) {
+        if (i > 0) text += ',';
+        text += r.computed ? memberJson(r.members[i]).dump()
+                           : modelMemberJson(r.model, r.model.members[i]).dump();
     }
-    for (const ModelMember& m : r.model.members) {
-        const ModelNode &a = *r.model.node(m.start), &b = *r.model.node(m.end);
-        out.push_back({{"element", m.element},
-                       {"start", m.start},
-                       {"end", m.end},
-                       {"length", std::hypot(b.x - a.x, b.y - a.y)}});
-    }
-    return out;
+    text += ']';
 }
 
 json reactionsJson(const FrameResults& r) {
@@ -95,14 +102,17 @@ json reactionsJson(const FrameResults& r) {
 }  // namespace
 
 std::string resultsJson(const FrameResults& r) {
-    json doc = {{"loadCases", r.loadCases}, {"nodes", nodesJson(r)}, {"members", membersJson(r)}};
+    std::string text = "{\"loadCases\":" + json(r.loadCases).dump();
+    text += ",\"nodes\":" + nodesJson(r).dump();
+    text += ",\"members\":";
+    appendMembers(text, r);
     if (r.computed) {
-        doc["reactions"] = reactionsJson(r);
+        text += ",\"reactions\":" + reactionsJson(r).dump();
         const Equilibrium& e = r.equilibrium;
-        doc["equilibrium"] = {{"Fx", e.Fx}, {"Fy", e.Fy}, {"M", e.M}, {"relative", e.relative}};
+        const json eq = {{"Fx", e.Fx}, {"Fy", e.Fy}, {"M", e.M}, {"relative", e.relative}};
+        text += ",\"equilibrium\":" + eq.dump();
     }
-    std::string text = doc.dump();
-    text += '\n';
+    text += "}\n";
     return text;
 }
 
