@@ -6,6 +6,7 @@
 #include <cstring>
 #include <string>
 #include <string_view>
+#include <utility>
 
 #include "analysis/driver.h"
 #include "model/errors.h"
@@ -14,6 +15,13 @@
 #include "rawdata/codec.h"
 #include "rawdata/raw_reader.h"
 #include "report/report.h"
+#include "results/frame_results.h"
+#include "results/results_json.h"
+#ifdef KORVEL_HAVE_PICTURE
+#include "apps/batch_picture.h"
+#include "picture/picture_file.h"
+#include "picture/picture_input.h"
+#endif
 
 namespace {
 
@@ -27,7 +35,8 @@ constexpr int kExitCantCreate = 73;
 constexpr int kExitIo = 74;
 
 constexpr const char* kHelp =
-    "用法: korvel-batch [-o 计算书.out] [--raw-out 原始数据.dat] 输入.dat\n"
+    "用法: korvel-batch [-o 计算书.out] [--raw-out 原始数据.dat] [--json 结果.json]\n"
+    "                   [--picture 图.svg|.png|.pdf [--view 视图]] 输入.dat\n"
     "\n"
     "读入一个原始数据文件（GBK 或 UTF-8 编码），按平面刚架矩阵位移法计算，\n"
     "与图形界面的“开始计算”完全相同，输出计算书：输入数据、结点位移和单元杆端力。\n"
@@ -36,6 +45,13 @@ constexpr const char* kHelp =
     "  -o 文件        计算书写入该文件（GBK 编码，CR LF 行尾，与界面保存的相同），\n"
     "                 不再输出到标准输出\n"
     "  --raw-out 文件 把整理后的原始数据文本写入该文件（GBK 编码，CR LF 行尾）\n"
+    "  --json 文件    把计算结果以 JSON 写入该文件（UTF-8）：结点位移、各单元沿杆长\n"
+    "                 21 个截面的 N、V、M 和轴线位移、极值、支座反力和平衡校核；\n"
+    "                 荷载情况数为 0 时只有模型；计算出错时不写\n"
+    "  --picture 文件 把结构图画入该文件，按扩展名为 SVG、PNG 或 PDF；不需要显示器；\n"
+    "                 计算出错时不写\n"
+    "  --view 视图    --picture 画的视图：model（结构）、deformed（变形）、M（弯矩图，\n"
+    "                 默认）、V（剪力图）、N（轴力图）、reactions（支座反力）\n"
     "  -h, --help     显示本说明\n"
     "\n"
     "不给 -o 时，计算书以 UTF-8 编码、LF 行尾写到标准输出。\n"
@@ -54,15 +70,57 @@ struct Options {
     std::string input;
     std::string reportOut;
     std::string rawOut;
+    std::string jsonOut;
+    std::string pictureOut;
+    std::string view;
 };
 
 int usage(const std::string& why) {
-    std::fprintf(
-        stderr,
-        "korvel-batch: %s\n用法: korvel-batch [-o 计算书.out] [--raw-out 原始数据.dat] 输入.dat\n"
-        "详见 korvel-batch --help\n",
-        why.c_str());
+    std::fprintf(stderr,
+                 "korvel-batch: %s\n用法: korvel-batch [-o 计算书.out] [--raw-out 原始数据.dat] "
+                 "[--json 结果.json] [--picture 图.svg [--view 视图]] 输入.dat\n"
+                 "详见 korvel-batch --help\n",
+                 why.c_str());
     return kExitUsage;
+}
+
+// The options that take a file name (or a word) after them.
+struct ValueOption {
+    std::string_view name;
+    std::string Options::*target;
+};
+constexpr ValueOption kValueOptions[] = {
+    {"-o", &Options::reportOut},   {"--raw-out", &Options::rawOut},
+    {"--json", &Options::jsonOut}, {"--picture", &Options::pictureOut},
+    {"--view", &Options::view},
+};
+
+// Takes the value of option `a` at argv[i + 1]; returns -1 to go on, else the exit status.
+int takeValue(int argc, char** argv, int& i, std::string& target) {
+    const std::string a = argv[i];
+    if (i + 1 >= argc) return usage(a + (a == "--view" ? " 后缺少视图名" : " 后缺少文件名"));
+    if (!target.empty()) return usage(a + " 给了两次");
+    target = argv[++i];
+    if (target.empty()) return usage(a + " 的文件名为空");
+    return -1;
+}
+
+// The picture options, checked before anything is computed; returns -1 to
+// go on, else the exit status.
+int checkPicture(Options& opt) {
+    if (opt.pictureOut.empty()) {
+        return opt.view.empty() ? -1 : usage("--view 只能与 --picture 一起使用");
+    }
+#ifdef KORVEL_HAVE_PICTURE
+    if (!korvel::pictureFormat(opt.pictureOut))
+        return usage("图形文件的扩展名应为 .svg、.png 或 .pdf：" + opt.pictureOut);
+    if (opt.view.empty()) opt.view = "M";
+    if (!korvel::viewFromName(opt.view))
+        return usage("未知视图 " + opt.view + "（应为 model、deformed、M、V、N 或 reactions）");
+    return -1;
+#else
+    return usage("此版本构建时没有 Qt，不能输出图形（--picture）");
+#endif
 }
 
 // Parses the command line; returns -1 to go on, else the exit status.
@@ -74,12 +132,13 @@ int parse(int argc, char** argv, Options& opt) {
             std::fputs(kHelp, stdout);
             return kExitOk;
         }
-        if (!endOfOptions && (a == "-o" || a == "--raw-out")) {
-            if (i + 1 >= argc) return usage(std::string(a) + " 后缺少文件名");
-            std::string& target = a == "-o" ? opt.reportOut : opt.rawOut;
-            if (!target.empty()) return usage(std::string(a) + " 给了两次");
-            target = argv[++i];
-            if (target.empty()) return usage(std::string(a) + " 的文件名为空");
+        const ValueOption* option = nullptr;
+        for (const ValueOption& v : kValueOptions) {
+            if (!endOfOptions && a == v.name) option = &v;
+        }
+        if (option) {
+            if (const int status = takeValue(argc, argv, i, opt.*(option->target)); status >= 0)
+                return status;
             continue;
         }
         if (!endOfOptions && a == "--") {
@@ -92,7 +151,7 @@ int parse(int argc, char** argv, Options& opt) {
         opt.input = std::string(a);
     }
     if (opt.input.empty()) return usage("缺少输入文件");
-    return -1;
+    return checkPicture(opt);
 }
 
 class BatchHooks : public korvel::MainHooks {
@@ -127,6 +186,19 @@ void saveReport(const korvel::Report& report, const std::string& path) {
     korvel::AtomicFile file(path);
     for (const std::string& chunk : report.chunks()) file.write(korvel::encodeGbk(chunk));
     file.commit();
+}
+
+// The JSON and picture outputs of a computed frame.
+void writeResults(const char* program, const Options& opt, const korvel::Frame& frame) {
+    if (opt.jsonOut.empty() && opt.pictureOut.empty()) return;
+    korvel::FrameResults results = korvel::computeResults(frame);
+    if (!opt.jsonOut.empty()) korvel::writeFileAtomic(opt.jsonOut, korvel::resultsJson(results));
+#ifdef KORVEL_HAVE_PICTURE
+    if (!opt.pictureOut.empty())
+        korvel::writeBatchPicture(program, opt.pictureOut, opt.view, std::move(results));
+#else
+    (void)program;
+#endif
 }
 
 }  // namespace
@@ -164,6 +236,7 @@ int main(int argc, char** argv) {
         if (!opt.rawOut.empty())
             korvel::writeFileAtomic(opt.rawOut, korvel::encodeGbk(hooks.rawText));
         if (!opt.reportOut.empty()) saveReport(report, opt.reportOut);
+        writeResults(argv[0], opt, frame);
     } catch (const korvel::KorvelError& e) {
         std::fprintf(stderr, "korvel-batch: %s\n", e.what());
         return kExitCantCreate;

@@ -101,6 +101,11 @@ std::size_t formatFixed3(double x, char* buf) {
     return n;
 }
 
+std::string fixed3Text(double x) {
+    char buf[kNumberBufferSize];
+    return std::string(buf, formatFixed3(x, buf));
+}
+
 void appendNumberCell(std::string& line, double x, long width) {
     char buf[kNumberBufferSize];
     appendTXT(line, std::string_view(buf, formatNumber(x, buf)), width);

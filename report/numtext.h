@@ -25,6 +25,8 @@ std::string rawNumText(double x);
 
 // Writes the fixed-3 text of x into buf; returns its length.
 std::size_t formatFixed3(double x, char* buf);
+// The fixed-3 text as a string (the picture's value labels).
+std::string fixed3Text(double x);
 
 // TXT of the number text / fixed-3 text of x, appended to `line` through a
 // stack buffer: the report's per-cell path, without a temporary string.

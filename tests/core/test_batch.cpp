@@ -9,47 +9,15 @@
 #include <ostream>
 #include <string>
 
+#include "common/batch_run.h"
 #include "common/case_printer.h"
 #include "rawdata/atomic_file.h"
 #include "rawdata/codec.h"
 
 namespace {
 
-namespace fs = std::filesystem;
+using namespace korvel::test;
 using korvel::test::PrintTo;
-
-struct BatchRun {
-    int status = -1;
-    std::string out;
-    std::string err;
-};
-
-class Batch : public testing::Test {
-  protected:
-    void SetUp() override {
-        dir_ = fs::temp_directory_path() /
-               ("korvel-batch-test-" + std::to_string(::getpid()) + "-" +
-                testing::UnitTest::GetInstance()->current_test_info()->name());
-        fs::create_directories(dir_);
-    }
-    void TearDown() override { fs::remove_all(dir_); }
-
-    fs::path write(const std::string& name, const std::string& bytes) {
-        std::ofstream(dir_ / name, std::ios::binary) << bytes;
-        return dir_ / name;
-    }
-
-    BatchRun run(const std::string& args) {
-        const fs::path out = dir_ / "stdout", err = dir_ / "stderr";
-        const std::string cmd = std::string("'") + KORVEL_BATCH_BIN + "' " + args + " >'" +
-                                out.string() + "' 2>'" + err.string() + "'";
-        const int raw = std::system(cmd.c_str());
-        return BatchRun{WIFEXITED(raw) ? WEXITSTATUS(raw) : -1, korvel::readWholeFile(out),
-                        korvel::readWholeFile(err)};
-    }
-
-    fs::path dir_;
-};
 
 const std::string kExample = std::string(KORVEL_EXAMPLES_DIR) + "/frame1.dat";
 

@@ -23,11 +23,6 @@ struct NumCase {
 };
 std::string caseName(const testing::TestParamInfo<NumCase>& info) { return info.param.name; }
 
-std::string fixed3Text(double x) {
-    char buf[kNumberBufferSize];
-    return std::string(buf, formatFixed3(x, buf));
-}
-
 class NumberText : public testing::TestWithParam<NumCase> {};
 
 TEST_P(NumberText, MatchesGeneralFormat) {

@@ -1,0 +1,78 @@
+#include "picture/canvas.h"
+
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
+#include "report/numtext.h"
+
+namespace korvel {
+
+namespace {
+
+double unitFor(const QRectF& area) {
+    return std::clamp(std::min(area.width(), area.height()) / 55.0, 11.0, 22.0);
+}
+
+QFont pictureFont(double unit) {
+    QFont f("Noto Sans CJK SC");
+    f.setPixelSize(static_cast<int>(unit));
+    return f;
+}
+
+// The legend takes the bottom lines of the area.
+QRectF plotArea(const QRectF& area, double unit) {
+    return area.adjusted(0, 0, 0, -5.2 * unit * 1.45);
+}
+
+double medianLength(const FrameModel& m) {
+    std::vector<double> lengths;
+    for (const ModelMember& mm : m.members) {
+        const ModelNode &a = *m.node(mm.start), &b = *m.node(mm.end);
+        const double len = std::hypot(b.x - a.x, b.y - a.y);
+        if (len > 0) lengths.push_back(len);
+    }
+    if (lengths.empty()) return 0;
+    std::nth_element(lengths.begin(), lengths.begin() + lengths.size() / 2, lengths.end());
+    return lengths[lengths.size() / 2];
+}
+
+}  // namespace
+
+Canvas::Canvas(QPainter& painter, const QRectF& a, const PictureInput& in, const ViewTransform& t)
+    : p(painter),
+      input(in),
+      area(a),
+      plot(plotArea(a, unitFor(a))),
+      legendUnit(unitFor(a)),
+      map(in.results.model, plot, t),
+      unit(legendUnit),
+      memberLength(medianLength(in.results.model)),
+      labels(plot, font) {
+    // Labels shrink until about five fit along a typical member, down to 8 px.
+    const double along = memberLength * map.scale();
+    if (memberLength > 0) unit = std::clamp(along / 5.5, 8.0, legendUnit);
+    font = pictureFont(unit);
+    labels = LabelLayout(plot, font);
+}
+
+QPointF Canvas::node(long n) const {
+    const ModelNode* q = input.results.model.node(n);
+    return q ? map.toDevice(q->x, q->y) : QPointF();
+}
+
+QPointF Canvas::along(const MemberLine& line, const ModelNode& start, double x) const {
+    return map.toDevice(start.x + x * line.cos(), start.y + x * line.sin());
+}
+
+bool Canvas::claimSymbol(QPointF at) {
+    const double cell = 2 * unit;
+    const long long key = static_cast<long long>(std::floor(at.x() / cell)) * 1000003LL +
+                          static_cast<long long>(std::floor(at.y() / cell));
+    return symbolCells.insert(key).second;
+}
+
+QString valueText(double v) { return QString::fromStdString(fixed3Text(v)); }
+QString utf8(const std::string& s) { return QString::fromStdString(s); }
+
+}  // namespace korvel

@@ -1,0 +1,150 @@
+#include "picture/diagram_layer.h"
+
+#include <QPainterPath>
+#include <QPolygonF>
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
+#include "report/numtext.h"
+
+namespace korvel {
+
+namespace {
+
+// Sample points per member besides its ends, loads and extremes; enough
+// for a smooth parabola under a uniform load.
+constexpr int kSamples = 16;
+
+struct Sample {
+    double x, value;
+    bool labelled;  // an end, a point load or an inner extreme
+};
+
+double pick(const SectionValues& v, Quantity q) {
+    return q == Quantity::M ? v.M : q == Quantity::V ? v.V : v.N;
+}
+
+std::vector<Sample> samples(const MemberResult& m, Quantity q) {
+    const MemberLine& line = m.line;
+    std::vector<Sample> out;
+    const double L = line.length();
+    for (int k = 0; k <= kSamples; ++k) {
+        const double x = L * k / kSamples;
+        out.push_back({x, pick(line.at(x, k == kSamples ? Side::Before : Side::After), q),
+                       k == 0 || k == kSamples});
+    }
+    for (const LocalLoad& l : line.loads()) {
+        if (l.a <= 0 || l.a >= L) continue;
+        if (l.point) {
+            // Both sides of the jump; M does not jump, so label it once.
+            out.push_back({l.a, pick(line.at(l.a, Side::Before), q), q != Quantity::M});
+            out.push_back({l.a, pick(line.at(l.a, Side::After), q), true});
+        } else {
+            out.push_back({l.a, pick(line.at(l.a), q), false});
+        }
+    }
+    for (const MemberExtreme& e : m.extremes) {
+        if (e.kind == MemberExtreme::Kind::MomentExtreme)
+            out.push_back({e.x, pick(e.values, q), q == Quantity::M});
+    }
+    // Ordered by x; at a point load the value before it comes first.
+    std::stable_sort(out.begin(), out.end(),
+                     [](const Sample& a, const Sample& b) { return a.x < b.x; });
+    return out;
+}
+
+// Device offset per unit value: M towards local -y (its tension side), V and N towards +y.
+QPointF ordinateDirection(const MemberLine& line, Quantity q) {
+    const QPointF y = WorldMap::direction(-line.sin(), line.cos());
+    return q == Quantity::M ? -y : y;
+}
+
+double largest(const std::vector<std::vector<Sample>>& all) {
+    double big = 0;
+    for (const auto& s : all) {
+        for (const Sample& p : s) big = std::max(big, std::fabs(p.value));
+    }
+    return big;
+}
+
+QColor colourOf(Quantity q) {
+    return q == Quantity::M   ? QColor(190, 30, 30)
+           : q == Quantity::V ? QColor(20, 80, 190)
+                              : QColor(20, 130, 60);
+}
+
+void drawSigns(Canvas& c, const std::vector<Sample>& s, QPointF start, QPointF axis, QPointF dir,
+               double k) {
+    // One mark per stretch of one sign, at half the ordinate near its middle.
+    std::size_t i = 0;
+    while (i < s.size()) {
+        const bool positive = s[i].value > 0;
+        std::size_t j = i;
+        while (j < s.size() && (s[j].value > 0) == positive) ++j;
+        const Sample& mid = s[(i + j - 1) / 2];
+        if (std::fabs(mid.value) * k > 1.2 * c.unit) {
+            const QPointF at = start + axis * mid.x + dir * (mid.value * k / 2);
+            c.labels.place(c.p, positive ? "⊕" : "⊖", at - QPointF(0, 0.5 * c.unit), QPointF(0, 1));
+        }
+        i = j;
+    }
+}
+
+void drawMember(Canvas& c, const MemberResult& m, const std::vector<Sample>& s, Quantity q,
+                double k) {
+    const QPointF start = c.node(m.start);
+    const QPointF axis = (c.node(m.end) - start) / m.line.length();  // device per unit x
+    const QPointF dir = ordinateDirection(m.line, q);
+    QPolygonF shape;
+    shape << start;
+    for (const Sample& p : s) shape << start + axis * p.x + dir * (p.value * k);
+    shape << start + axis * m.line.length();
+    const QColor colour = colourOf(q);
+    c.p.setPen(Qt::NoPen);
+    c.p.setBrush(QColor(colour.red(), colour.green(), colour.blue(), 40));
+    c.p.drawPolygon(shape);
+    c.p.setPen(QPen(QColor(colour.red(), colour.green(), colour.blue(), 110), 0.8));
+    for (const Sample& p : s)
+        c.p.drawLine(start + axis * p.x, start + axis * p.x + dir * (p.value * k));
+    c.p.setPen(QPen(colour, 1.6));
+    c.p.drawPolyline(shape.mid(1, shape.size() - 2));
+    if (q != Quantity::M) drawSigns(c, s, start, axis, dir, k);
+}
+
+void labelMember(Canvas& c, const MemberResult& m, const std::vector<Sample>& s, Quantity q,
+                 double k) {
+    const QPointF start = c.node(m.start);
+    const QPointF axis = (c.node(m.end) - start) / m.line.length();
+    const QPointF dir = ordinateDirection(m.line, q);
+    c.p.setPen(colourOf(q).darker(130));
+    for (const Sample& p : s) {
+        if (!p.labelled) continue;
+        const std::string text = fixed3Text(std::fabs(p.value));
+        if (text == "0.000") continue;
+        const QPointF tip = start + axis * p.x + dir * (p.value * k);
+        c.labels.place(c.p, utf8(text), tip, p.value >= 0 ? dir : -dir);
+    }
+}
+
+}  // namespace
+
+void drawDiagram(Canvas& c, Quantity q) {
+    const std::vector<MemberResult>& members = c.input.results.members;
+    std::vector<std::vector<Sample>> all;
+    all.reserve(members.size());
+    for (const MemberResult& m : members) all.push_back(samples(m, q));
+    const double big = largest(all);
+    // The largest ordinate: a tenth of the frame, at most 0.45 of a
+    // typical member. Values that print as 0.000 are no diagram.
+    const double reach = std::min(0.1 * c.map.frameSize(), 0.45 * c.memberLength);
+    const double k = big >= 5e-4 ? reach * c.map.scale() / big : 0;
+    for (std::size_t i = 0; i < members.size(); ++i) {
+        if (members[i].line.length() > 0) drawMember(c, members[i], all[i], q, k);
+    }
+    for (std::size_t i = 0; i < members.size(); ++i) {
+        if (members[i].line.length() > 0) labelMember(c, members[i], all[i], q, k);
+    }
+}
+
+}  // namespace korvel

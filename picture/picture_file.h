@@ -1,0 +1,20 @@
+// The frame picture written to a file: SVG, PNG or PDF by the extension.
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include "picture/picture_input.h"
+
+namespace korvel {
+
+enum class PictureFormat { Svg, Png, Pdf };
+
+// The format of a file name by its extension (any case); nullopt otherwise.
+std::optional<PictureFormat> pictureFormat(const std::string& path);
+
+// Draws `view` into `path` through a temporary file renamed over it.
+// Needs a QGuiApplication. Throws FileError when the file cannot be written.
+void writePictureFile(const std::string& path, const PictureInput& input, View view);
+
+}  // namespace korvel

@@ -1,0 +1,101 @@
+#include "results/frame_model.h"
+
+#include <algorithm>
+#include <cmath>
+#include <map>
+#include <optional>
+#include <utility>
+
+namespace korvel {
+
+namespace {
+
+std::optional<double> number(const Value& v) {
+    if (v.isText || !std::isfinite(v.number)) return std::nullopt;
+    return v.number;
+}
+
+// A whole number rounded half to even, as the computation rounds subscripts.
+std::optional<long> whole(double x) {
+    if (!std::isfinite(x) || std::fabs(x) > 1e15) return std::nullopt;
+    return static_cast<long>(std::nearbyint(x));
+}
+
+std::optional<long> whole(const Value& v) {
+    const std::optional<double> x = number(v);
+    return x ? whole(*x) : std::nullopt;
+}
+
+// The rows 1..count of an array, never past its allocation.
+long rowsOf(double count, long upper) {
+    const std::optional<long> n = whole(count);
+    return n ? std::clamp(*n, 0L, upper) : 0;
+}
+
+void readNodes(const Frame& f, FrameModel& m) {
+    const long n = rowsOf(f.nodeCount, std::min(f.nodeX.upper(), f.nodeY.upper()));
+    m.nodes.resize(static_cast<std::size_t>(n));
+    for (long i = 1; i <= n; ++i) {
+        const std::optional<double> x = number(f.nodeX[i]), y = number(f.nodeY[i]);
+        if (x && y) m.nodes[static_cast<std::size_t>(i - 1)] = {*x, *y, true};
+    }
+}
+
+void readMembers(const Frame& f, FrameModel& m) {
+    const long n = rowsOf(f.elementCount, std::min(f.elemStartNode.upper(), f.elemEndNode.upper()));
+    for (long e = 1; e <= n; ++e) {
+        const std::optional<long> s = whole(f.elemStartNode[e]);
+        const long t = f.elemEndNode[e];
+        if (s && m.node(*s) && m.node(t)) m.members.push_back({e, *s, t});
+    }
+}
+
+void readSupports(const Frame& f, FrameModel& m) {
+    const long n =
+        rowsOf(f.constraintCount, std::min(f.supportCode.upper(), f.supportDisp.upper()));
+    std::map<long, double> byDof;  // later rows replace earlier ones
+    for (long i = 1; i <= n; ++i) {
+        const std::optional<long> code = whole(f.supportCode[i]);
+        const std::optional<double> disp = number(f.supportDisp[i]);
+        if (!code || !disp) continue;
+        const long dof = 3 * (*code / 10) - 3 + (*code % 10);
+        if (dof >= 1 && m.node((dof + 2) / 3)) byDof[dof] = *disp;
+    }
+    for (const auto& [dof, disp] : byDof) {
+        const long node = (dof + 2) / 3;
+        m.supports.push_back({node, static_cast<int>(dof - 3 * (node - 1)), disp});
+    }
+}
+
+void readLoads(const Frame& f, FrameModel& m) {
+    const long nn = rowsOf(f.nodalLoadCount, f.nodalLoadPM.upper());
+    std::map<long, ModelNodalLoad> byNode;
+    for (long i = 1; i <= nn; ++i) {
+        const std::optional<long> node = whole(f.nodalLoadNode[i]);
+        const std::optional<double> px = number(f.nodalLoadPX[i]), py = number(f.nodalLoadPY[i]),
+                                    pm = number(f.nodalLoadPM[i]);
+        if (node && px && py && pm && m.node(*node)) byNode[*node] = {*node, *px, *py, *pm};
+    }
+    for (const auto& entry : byNode) m.nodalLoads.push_back(entry.second);
+    const long nm = rowsOf(f.memberLoadCount, f.memberLoadDist.upper());
+    for (long i = 1; i <= nm; ++i) {
+        const std::optional<long> e = whole(f.memberLoadElem[i]), type = whole(f.memberLoadType[i]);
+        const std::optional<double> v = number(f.memberLoadValue[i]),
+                                    a = number(f.memberLoadDist[i]);
+        if (e && type && v && a && *type >= 1 && *type <= 4)
+            m.memberLoads.push_back({*e, static_cast<int>(*type), *v, *a});
+    }
+}
+
+}  // namespace
+
+FrameModel readModel(const Frame& f) {
+    FrameModel m;
+    readNodes(f, m);
+    readMembers(f, m);
+    readSupports(f, m);
+    readLoads(f, m);
+    return m;
+}
+
+}  // namespace korvel

@@ -1,0 +1,62 @@
+// The model geometry and loads of a frame as plain lists, read leniently
+// from the model input: what the results and the picture need, also for a
+// model that was never computed. A field that is not a number, or a node
+// number outside the model, leaves its row out instead of failing.
+#pragma once
+
+#include <vector>
+
+#include "model/frame.h"
+
+namespace korvel {
+
+struct ModelNode {
+    double x = 0, y = 0;
+    bool valid = false;  // both coordinates are numbers
+};
+
+struct ModelMember {
+    long element = 0;
+    long start = 0, end = 0;
+};
+
+// One restrained degree of freedom; the last constraint row that names it.
+struct ModelSupport {
+    long node = 0;
+    int direction = 0;  // 1 X, 2 Y, 3 rotation
+    double disp = 0;    // prescribed displacement (rotation in radians)
+};
+
+// The loads of one node: the last nodal-load row that names it replaces
+// the earlier ones, as the load vector takes them.
+struct ModelNodalLoad {
+    long node = 0;
+    double px = 0, py = 0, pm = 0;
+};
+
+// type 1 / 2: force in global X / Y at distance dist from the start;
+// type 3 / 4: load per unit member length in global X / Y over 0..dist.
+struct ModelMemberLoad {
+    long element = 0;
+    int type = 0;
+    double value = 0, dist = 0;
+};
+
+struct FrameModel {
+    std::vector<ModelNode> nodes;  // node n at index n - 1
+    std::vector<ModelMember> members;
+    std::vector<ModelSupport> supports;      // ordered by node, then direction
+    std::vector<ModelNodalLoad> nodalLoads;  // ordered by node
+    std::vector<ModelMemberLoad> memberLoads;
+
+    // The node numbered n, or nullptr when there is no such valid node.
+    const ModelNode* node(long n) const {
+        if (n < 1 || n > static_cast<long>(nodes.size())) return nullptr;
+        const ModelNode& p = nodes[static_cast<std::size_t>(n - 1)];
+        return p.valid ? &p : nullptr;
+    }
+};
+
+FrameModel readModel(const Frame& f);
+
+}  // namespace korvel

@@ -1,0 +1,176 @@
+#include "results/frame_results.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace korvel {
+
+namespace {
+
+// The member of an element number; after a computation every element is a
+// member, in element order.
+template <class Results>
+auto memberOf(Results& r, long element) -> decltype(&r.members[0]) {
+    if (element < 1 || element > static_cast<long>(r.members.size())) return nullptr;
+    auto& m = r.members[static_cast<std::size_t>(element - 1)];
+    return m.element == element ? &m : nullptr;
+}
+
+double nodeDisp(const Frame& f, long node, int dir) { return f.loadVector[3 * node - 3 + dir]; }
+
+MemberResult memberResult(const Frame& f, const FrameModel& m, const ModelMember& mm) {
+    const ModelNode& a = *m.node(mm.start);
+    const ModelNode& b = *m.node(mm.end);
+    const double e = f.modulusE.num();
+    double forces[6], disp[6];
+    for (int k = 0; k < 6; ++k) forces[k] = f.fixedEndForces(k + 1, mm.element);
+    for (int k = 0; k < 3; ++k) {
+        disp[k] = nodeDisp(f, mm.start, k + 1);
+        disp[k + 3] = nodeDisp(f, mm.end, k + 1);
+    }
+    return {mm.element,
+            mm.start,
+            mm.end,
+            MemberLine(a.x, a.y, b.x, b.y, e * f.elemArea[mm.element].num(),
+                       e * f.elemInertia[mm.element].num(), forces, disp),
+            {}};
+}
+
+void addExtremes(MemberResult& r) {
+    for (double x : r.line.momentExtremes())
+        r.extremes.push_back({MemberExtreme::Kind::MomentExtreme, x, r.line.at(x)});
+    for (const LocalLoad& l : r.line.loads()) {
+        if (!l.point) continue;
+        r.extremes.push_back(
+            {MemberExtreme::Kind::BeforePointLoad, l.a, r.line.at(l.a, Side::Before)});
+        r.extremes.push_back({MemberExtreme::Kind::AfterPointLoad, l.a, r.line.at(l.a)});
+    }
+    std::stable_sort(r.extremes.begin(), r.extremes.end(),
+                     [](const MemberExtreme& p, const MemberExtreme& q) { return p.x < q.x; });
+}
+
+// Sums of the forces that act on the frame, with the scale they are judged by.
+class Balance {
+  public:
+    void force(double x, double y, double fx, double fy) {
+        const double m = x * fy - y * fx;
+        eq_.Fx += fx;
+        eq_.Fy += fy;
+        eq_.M += m;
+        forces_ += std::fabs(fx) + std::fabs(fy);
+        moments_ += std::fabs(m);
+    }
+    void moment(double m) {
+        eq_.M += m;
+        moments_ += std::fabs(m);
+    }
+    Equilibrium result(double size) {
+        const double scale = std::max(forces_, moments_ / size);
+        const double worst =
+            std::max({std::fabs(eq_.Fx), std::fabs(eq_.Fy), std::fabs(eq_.M) / size});
+        eq_.relative = scale > 0 ? worst / scale : 0;
+        return eq_;
+    }
+
+  private:
+    Equilibrium eq_;
+    double forces_ = 0, moments_ = 0;
+};
+
+// Reactions from node equilibrium: what the members take from a node
+// (their end forces turned into global axes) less the load applied to it.
+void addReactions(FrameResults& r) {
+    std::vector<double> taken(3 * r.model.nodes.size() + 1, 0.0);
+    for (const MemberResult& m : r.members) {
+        const double c = m.line.cos(), s = m.line.sin();
+        const double* F = m.line.endForces();
+        for (int end = 0; end < 2; ++end) {
+            const double* g = F + 3 * end;
+            const long base = 3 * (end == 0 ? m.start : m.end) - 3;
+            taken[base + 1] += c * g[0] - s * g[1];
+            taken[base + 2] += s * g[0] + c * g[1];
+            taken[base + 3] += g[2];
+        }
+    }
+    for (const ModelNodalLoad& l : r.model.nodalLoads) {
+        const long base = 3 * l.node - 3;
+        taken[base + 1] -= l.px;
+        taken[base + 2] -= l.py;
+        taken[base + 3] -= l.pm;
+    }
+    for (const ModelSupport& s : r.model.supports)
+        r.reactions.push_back({s.node, s.direction, taken[3 * s.node - 3 + s.direction]});
+}
+
+void addEquilibrium(FrameResults& r) {
+    Balance b;
+    for (const Reaction& q : r.reactions) {
+        const ModelNode& p = *r.model.node(q.node);
+        if (q.direction == 3)
+            b.moment(q.value);
+        else
+            b.force(p.x, p.y, q.direction == 1 ? q.value : 0, q.direction == 2 ? q.value : 0);
+    }
+    for (const ModelNodalLoad& l : r.model.nodalLoads) {
+        const ModelNode& p = *r.model.node(l.node);
+        b.force(p.x, p.y, l.px, l.py);
+        b.moment(l.pm);
+    }
+    for (const ModelMemberLoad& l : r.model.memberLoads) {
+        const MemberResult* m = memberOf(r, l.element);
+        if (!m) continue;
+        const ModelNode& p = *r.model.node(m->start);
+        // A uniform load acts as its resultant at the middle of 0..a.
+        const bool point = l.type <= 2;
+        const double along = point ? l.dist : l.dist / 2;
+        const double total = point ? l.value : l.value * l.dist;
+        const double fx = l.type % 2 == 1 ? total : 0, fy = l.type % 2 == 0 ? total : 0;
+        b.force(p.x + along * m->line.cos(), p.y + along * m->line.sin(), fx, fy);
+    }
+    r.equilibrium = b.result(r.frameSize());
+}
+
+}  // namespace
+
+double FrameResults::frameSize() const {
+    double x0 = 0, x1 = 0, y0 = 0, y1 = 0;
+    bool first = true;
+    for (const ModelNode& n : model.nodes) {
+        if (!n.valid) continue;
+        if (first) x0 = x1 = n.x, y0 = y1 = n.y, first = false;
+        x0 = std::min(x0, n.x), x1 = std::max(x1, n.x);
+        y0 = std::min(y0, n.y), y1 = std::max(y1, n.y);
+    }
+    const double size = std::max(x1 - x0, y1 - y0);
+    return size > 0 ? size : 1.0;
+}
+
+FrameResults modelResults(const Frame& f) {
+    FrameResults r;
+    r.model = readModel(f);
+    const double cases = f.loadCaseCount.isText ? 0 : f.loadCaseCount.number;
+    r.loadCases = std::isfinite(cases) ? static_cast<long>(std::nearbyint(cases)) : 0;
+    return r;
+}
+
+FrameResults computeResults(const Frame& f) {
+    FrameResults r = modelResults(f);
+    if (r.loadCases < 1) return r;
+    r.computed = true;
+    for (std::size_t i = 0; i < r.model.nodes.size(); ++i) {
+        const long n = static_cast<long>(i) + 1;
+        const ModelNode& p = r.model.nodes[i];
+        r.nodes.push_back({n, p.x, p.y, nodeDisp(f, n, 1), nodeDisp(f, n, 2), nodeDisp(f, n, 3)});
+    }
+    r.members.reserve(r.model.members.size());
+    for (const ModelMember& mm : r.model.members) r.members.push_back(memberResult(f, r.model, mm));
+    for (const ModelMemberLoad& l : r.model.memberLoads) {
+        if (MemberResult* m = memberOf(r, l.element)) m->line.addLoad(l.type, l.value, l.dist);
+    }
+    for (MemberResult& m : r.members) addExtremes(m);
+    addReactions(r);
+    addEquilibrium(r);
+    return r;
+}
+
+}  // namespace korvel
