@@ -12,6 +12,7 @@
 #include <QTextEdit>
 #include <QTreeWidget>
 
+#include "graph/frmgraph.h"
 #include "guided/frmplan_build.h"
 #include "shell/frmain.h"
 #include "shell/picture.h"
@@ -50,6 +51,7 @@ void fillPictureCombos(Frmain& w) {
 
 void Frmain::guidesetup() {
     resetAll(frame);
+    graphWindow().modelRead(frame);
     baselayout();
     for (QPushButton* b : Comcleck) b->setEnabled(false);
     Comcleck[2]->setVisible(false);

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <vector>
 
+#include "picture/frame_painter.h"
 #include "report/numtext.h"
 
 namespace korvel {
@@ -20,11 +21,6 @@ QFont pictureFont(double unit) {
     return f;
 }
 
-// The legend takes the bottom lines of the area.
-QRectF plotArea(const QRectF& area, double unit) {
-    return area.adjusted(0, 0, 0, -5.2 * unit * 1.45);
-}
-
 double medianLength(const FrameModel& m) {
     std::vector<double> lengths;
     for (const ModelMember& mm : m.members) {
@@ -39,11 +35,14 @@ double medianLength(const FrameModel& m) {
 
 }  // namespace
 
+// The legend takes the bottom lines of the area.
+QRectF frameArea(const QRectF& area) { return area.adjusted(0, 0, 0, -5.2 * unitFor(area) * 1.45); }
+
 Canvas::Canvas(QPainter& painter, const QRectF& a, const PictureInput& in, const ViewTransform& t)
     : p(painter),
       input(in),
       area(a),
-      plot(plotArea(a, unitFor(a))),
+      plot(frameArea(a)),
       legendUnit(unitFor(a)),
       map(in.results.model, plot, t),
       unit(legendUnit),

@@ -15,4 +15,8 @@ namespace korvel {
 void paintFrame(QPainter& p, const QRectF& area, const PictureInput& input, View view,
                 const ViewTransform& transform = {});
 
+// The part of `area` that the frame is fitted into, above the legend; the
+// zoom and pan of a ViewTransform act about its centre.
+QRectF frameArea(const QRectF& area);
+
 }  // namespace korvel

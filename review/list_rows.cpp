@@ -7,6 +7,7 @@
 #include <string>
 #include <utility>
 
+#include "graph/frmgraph.h"
 #include "model/lenient_number.h"
 #include "model/numeric.h"
 #include "report/numtext.h"
@@ -194,6 +195,7 @@ bool storeListRow(Frmain& w, int list, int k) {
     const std::optional<ListRow> row = rowFromPanel(w, list, k);
     if (!row || !positionFree(w, *row)) return false;
     placeRow(w, *row);
+    w.graphWindow().modelRead(w.frame);
     return true;
 }
 

@@ -10,6 +10,7 @@
 #include <initializer_list>
 #include <utility>
 
+#include "graph/frmgraph.h"
 #include "shell/frmain.h"
 #include "shell/twips.h"
 
@@ -67,6 +68,7 @@ void Frmain::twoPaneFrame() {
 
 void Frmain::classicsetup() {
     resetAll(frame);
+    graphWindow().modelRead(frame);
     twoPaneFrame();
     L11->setText(kGuideCaption);
     Tsend1->setPlainText(QString());

@@ -10,6 +10,7 @@
 #include <exception>
 
 #include "analysis/driver.h"
+#include "graph/frmgraph.h"
 #include "model/errors.h"
 #include "rawdata/raw_reader.h"
 #include "report/report.h"
@@ -56,6 +57,7 @@ class WindowHooks : public MainHooks {
 
     void reportError(const std::string& reason, const ErrorPlace& place) override {
         busy_.end();
+        w_.graphWindow().computationEnded(w_.frame, false, place, QString::fromStdString(reason));
         w_.showComputationError(QString::fromStdString(reason), place);
     }
 
@@ -121,6 +123,7 @@ void Frmain::Commdf_Click() {
         WindowHooks hooks(*this, busy);
         hasReport_ = MAIN(frame, report, hooks);
     }
+    if (hasReport_) graphWindow().computationEnded(frame, true);
     Comend->setEnabled(false);
     Comsee_Click();
     // The typed text is back in Tsend1: one correction and "输入完毕" again.
@@ -148,6 +151,7 @@ void Frmain::giandata() {
         reason = QStringLiteral("内部错误：") + QString::fromStdString(e.what());
     }
     headingsFromFrame();
+    graphWindow().modelRead(frame, failed ? reason : QString());
     if (failed) {
         // The text read is the one in Tsend1 ("输入完毕" copied it).
         if (Tsend1->toPlainText() == Tsend2->toPlainText()) markFault(place);

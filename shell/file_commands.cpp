@@ -19,6 +19,7 @@
 #include <exception>
 #include <string>
 
+#include "graph/frmgraph.h"
 #include "rawdata/atomic_file.h"
 #include "rawdata/codec.h"
 #include "rawdata/raw_writer.h"
@@ -100,6 +101,7 @@ bool Frmain::loadDataFile(const QString& fileName) {
         return false;
     }
     Tsend->setPlainText(text);
+    graphWindow().textLoaded(text);
     Tsend1->setPlainText(Tsend->toPlainText());
     Tsend2->setPlainText(Tsend->toPlainText());
     hasReport_ = false;

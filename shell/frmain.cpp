@@ -14,6 +14,7 @@
 #include <QTextEdit>
 #include <QTreeWidget>
 
+#include "graph/frmgraph.h"
 #include "guided/enter_key.h"
 #include "guided/frmplan_build.h"
 #include "shell/dialogs.h"
@@ -73,6 +74,7 @@ void Frmain::buildWindow() {
                        QStringLiteral(":/load_4.svg")},
                       this);
     sfile = new FileDialogControl(QStringLiteral("sfile"), this);
+    graph_ = new Frmgraph(dialogs_, printer_, this);
 
     buildMenus(menuBar(), *this);
     // A file dropped on a pane opens as one dropped on the window; the
@@ -114,6 +116,7 @@ void Frmain::connectHandlers() {
     connect(mnucomput, &QAction::triggered, this, &Frmain::mnucomput_Click);
     connect(mnucalc, &QAction::triggered, this, &Frmain::mnucalc_Click);
     connect(mnuabout, &QAction::triggered, this, &Frmain::mnuabout_Click);
+    connect(mnugraph, &QAction::triggered, graph_, &Frmgraph::showWindow);
     connect(mnudata, &QAction::triggered, this, &Frmain::mnudata_Click);
     connect(mnusaved, &QAction::triggered, this, &Frmain::mnusaved_Click);
     connect(mnusave, &QAction::triggered, this, &Frmain::mnusave_Click);

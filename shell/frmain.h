@@ -25,6 +25,7 @@ namespace korvel {
 class Dialogs;
 class FileDialogControl;
 class Frmabout;
+class Frmgraph;
 class MirrorPane;
 class Printer;
 class RawTextEdit;
@@ -148,6 +149,8 @@ class Frmain : public QMainWindow,
     bool hasReport() const { return hasReport_; }
     // The about box, or null while it has not been created.
     Frmabout* aboutBox() const { return about_.get(); }
+    // The picture window "结构图", kept in step with the model and the computation.
+    Frmgraph& graphWindow() const { return *graph_; }
 
     // The titles T1(0..2) into the frame's heading texts and back.
     void headingsToFrame();
@@ -180,6 +183,7 @@ class Frmain : public QMainWindow,
     Printer& printer_;
     QWidget* startWindow_ = nullptr;
     std::unique_ptr<Frmabout> about_;
+    Frmgraph* graph_ = nullptr;
     std::function<void()> endProgram_;
     // The line of each row of the raw data text read last.
     RecordLines recordLines_;

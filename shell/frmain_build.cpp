@@ -131,6 +131,8 @@ void buildMenus(QMenuBar* bar, MenuControls& c) {
 
     c.mnutool = named(bar->addMenu(QStringLiteral("工具(&T)")), QStringLiteral("mnutool"));
     c.mnucalc = item(c.mnutool, QStringLiteral("mnucalc"), QStringLiteral("计算器(&D)"));
+    c.mnugraph = item(c.mnutool, QStringLiteral("mnugraph"), QStringLiteral("结构图形(&G)"));
+    c.mnugraph->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_G));
 
     c.mnuhelp = named(bar->addMenu(QStringLiteral("帮助(&H)")), QStringLiteral("mnuhelp"));
     c.mnuabout = item(c.mnuhelp, QStringLiteral("mnuabout"), QStringLiteral("关于KORVEL(&A)"));

@@ -81,6 +81,7 @@ struct MenuControls {
     QAction* mnuexit = nullptr;
     QMenu* mnutool = nullptr;
     QAction* mnucalc = nullptr;
+    QAction* mnugraph = nullptr;
     QMenu* mnuhelp = nullptr;
     QAction* mnuabout = nullptr;
 };

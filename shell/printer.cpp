@@ -91,26 +91,46 @@ bool QtPrinter::choosePrinter() {
 
 // Without a dialog before, the default printer; a native printer without a
 // name is no printer at all.
-bool QtPrinter::printText(const QString& text, QString& error) {
+QPrinter* QtPrinter::target(QString& error) {
     QPrinter* target = printer_ != nullptr ? printer_ : chosen_.get();
     if (target == nullptr) {
         const QPrinterInfo info = QPrinterInfo::defaultPrinter();
         if (info.isNull()) {
             error = kNoPrinterMessage;
-            return false;
+            return nullptr;
         }
         chosen_ = std::make_unique<QPrinter>(info);
         target = chosen_.get();
     }
     if (target->outputFormat() == QPrinter::NativeFormat && target->printerName().isEmpty()) {
         error = kNoPrinterMessage;
-        return false;
+        return nullptr;
     }
-    if (!renderText(*target, text, font_)) {
-        error = QStringLiteral("打印机无法开始打印：") + target->printerName();
+    return target;
+}
+
+bool QtPrinter::printText(const QString& text, QString& error) {
+    QPrinter* printer = target(error);
+    if (printer == nullptr) return false;
+    if (!renderText(*printer, text, font_)) {
+        error = QStringLiteral("打印机无法开始打印：") + printer->printerName();
         return false;
     }
     return true;
+}
+
+bool QtPrinter::printPage(const PagePainter& paint, QString& error) {
+    QPrinter* printer = target(error);
+    if (printer == nullptr) return false;
+    QPainter painter;
+    if (!painter.begin(printer)) {
+        error = QStringLiteral("打印机无法开始打印：") + printer->printerName();
+        return false;
+    }
+    paint(painter, QRectF(painter.viewport()));
+    if (painter.end()) return true;
+    error = QStringLiteral("打印未能完成：") + printer->printerName();
+    return false;
 }
 
 }  // namespace korvel

@@ -7,10 +7,13 @@
 #include <QFont>
 #include <QString>
 #include <QStringList>
+#include <functional>
 #include <memory>
 
 class QPaintDevice;
+class QPainter;
 class QPrinter;
+class QRectF;
 
 namespace korvel {
 
@@ -27,6 +30,10 @@ class Printer {
     // Prints `text` as one job. On failure returns false and sets `error`
     // to a message for the user.
     virtual bool printText(const QString& text, QString& error) = 0;
+    // Prints one page as one job: `paint` draws it with the painter into the
+    // page's printable area. On failure returns false and sets `error`.
+    using PagePainter = std::function<void(QPainter&, const QRectF&)>;
+    virtual bool printPage(const PagePainter& paint, QString& error) = 0;
 };
 
 // The lines of `text` as they are printed (CR LF, LF both end a line).
@@ -47,8 +54,12 @@ class QtPrinter : public Printer {
     ~QtPrinter() override;
     bool choosePrinter() override;
     bool printText(const QString& text, QString& error) override;
+    bool printPage(const PagePainter& paint, QString& error) override;
 
   private:
+    // The printer to print on, or null with `error` set.
+    QPrinter* target(QString& error);
+
     QPrinter* printer_;
     // The printer of the print dialog, kept so that the next dialog starts
     // from the last choice.

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <QPainter>
+
 namespace korvel::test {
 
 FakeDialogs::~FakeDialogs() {
@@ -56,6 +58,20 @@ bool FakePrinter::printText(const QString& text, QString& error) {
         return false;
     }
     printed.push_back(text);
+    return true;
+}
+
+bool FakePrinter::printPage(const PagePainter& paint, QString& error) {
+    if (!failWith.isEmpty()) {
+        error = failWith;
+        return false;
+    }
+    QImage page(794, 1123, QImage::Format_RGB32);
+    page.fill(Qt::gray);
+    QPainter painter(&page);
+    paint(painter, QRectF(page.rect()));
+    painter.end();
+    printedPages.push_back(page);
     return true;
 }
 

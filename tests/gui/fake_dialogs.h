@@ -3,6 +3,7 @@
 // A dialog that finds no queued answer fails the running test.
 #pragma once
 
+#include <QImage>
 #include <QString>
 #include <deque>
 #include <functional>
@@ -58,10 +59,13 @@ class FakePrinter : public Printer {
   public:
     bool choosePrinter() override;
     bool printText(const QString& text, QString& error) override;
+    // Paints the page onto an image of an A4 page's proportions.
+    bool printPage(const PagePainter& paint, QString& error) override;
 
     bool acceptPrintDialog = true;
     int printDialogs = 0;
     std::vector<QString> printed;
+    std::vector<QImage> printedPages;
     // Set to make the next print fail with this message.
     QString failWith;
 };

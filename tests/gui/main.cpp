@@ -2,13 +2,15 @@
 // (unless another is asked for), then GoogleTest. With --screenshot=FILE it
 // instead brings the main window into the results state and saves a picture
 // of it (run under Xvfb with QT_QPA_PLATFORM=xcb to see the real window);
-// with --screenshots-into=DIR it saves pictures of every window state.
+// with --screenshots-into=DIR it saves pictures of every window state, with
+// --graph-screenshots-into=DIR those of the picture window.
 #include <gtest/gtest.h>
 
 #include <QApplication>
 #include <QString>
 #include <cstring>
 
+#include "graph_screenshots.h"
 #include "screenshot.h"
 #include "shell/fonts.h"
 #include "shell/resources.h"
@@ -21,7 +23,12 @@ int main(int argc, char** argv) {
     constexpr const char* kScreenshot = "--screenshot=";
     constexpr const char* kAllScreenshots = "--screenshots-into=";
     constexpr const char* kDesktopScreenshots = "--desktop-screenshots-into=";
+    constexpr const char* kGraphScreenshots = "--graph-screenshots-into=";
     for (int i = 1; i < argc; ++i) {
+        if (std::strncmp(argv[i], kGraphScreenshots, std::strlen(kGraphScreenshots)) == 0) {
+            return korvel::test::saveGraphScreenshots(
+                QString::fromLocal8Bit(argv[i] + std::strlen(kGraphScreenshots)));
+        }
         if (std::strncmp(argv[i], kDesktopScreenshots, std::strlen(kDesktopScreenshots)) == 0) {
             return korvel::test::saveDesktopScreenshots(
                 QString::fromLocal8Bit(argv[i] + std::strlen(kDesktopScreenshots)));

@@ -1,0 +1,181 @@
+#include "graph/frmgraph.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QVBoxLayout>
+#include <exception>
+#include <utility>
+
+#include "graph/picgraph.h"
+#include "picture/frame_painter.h"
+#include "picture/picture_file.h"
+#include "shell/control_names.h"
+#include "shell/dialogs.h"
+#include "shell/fonts.h"
+#include "shell/printer.h"
+
+namespace korvel {
+
+namespace {
+
+const QString kTitle = QStringLiteral("结构图");
+const QString kExportFilter =
+    QStringLiteral("PNG 图片 (*.png)|*.png|SVG 矢量图 (*.svg)|*.svg|PDF 文档 (*.pdf)|*.pdf");
+constexpr int kStartWidth = 960;
+constexpr int kStartHeight = 720;
+
+View viewAt(int index) { return static_cast<View>(index); }
+
+bool sameGeometry(const FrameModel& a, const FrameModel& b) {
+    if (a.nodes.size() != b.nodes.size()) return false;
+    for (std::size_t i = 0; i < a.nodes.size(); ++i) {
+        const ModelNode &p = a.nodes[i], &q = b.nodes[i];
+        if (p.valid != q.valid || p.x != q.x || p.y != q.y) return false;
+    }
+    return true;
+}
+
+QPushButton* button(QWidget* parent, const QString& name, const QString& text) {
+    auto* b = new QPushButton(text, parent);
+    b->setObjectName(name);
+    b->setAutoDefault(false);
+    return b;
+}
+
+}  // namespace
+
+Frmgraph::Frmgraph(Dialogs& dialogs, Printer& printer, QWidget* parent)
+    : QWidget(parent, Qt::Window), dialogs_(dialogs), printer_(printer) {
+    buildWindow();
+    setContent(emptyContent());
+}
+
+void Frmgraph::buildWindow() {
+    setObjectName(QStringLiteral("Frmgraph"));
+    setWindowTitle(kTitle);
+    setFont(uiFont());
+    auto* views = new QHBoxLayout;
+    for (int i = 0; i < static_cast<int>(Optview.size()); ++i) {
+        Optview[i] = new QRadioButton(QString::fromStdString(viewCaption(viewAt(i))), this);
+        Optview[i]->setObjectName(arrayName("Optview", i));
+        connect(Optview[i], &QRadioButton::clicked, this, [this, i] { Optview_Click(i); });
+        views->addWidget(Optview[i]);
+    }
+    views->addStretch(1);
+    Comfit = button(this, QStringLiteral("Comfit"), QStringLiteral("适合窗口"));
+    Comexport = button(this, QStringLiteral("Comexport"), QStringLiteral("导出…"));
+    Comprint = button(this, QStringLiteral("Comprint"), QStringLiteral("打印"));
+    for (QPushButton* b : {Comfit, Comexport, Comprint}) views->addWidget(b);
+    connect(Comfit, &QPushButton::clicked, this, &Frmgraph::Comfit_Click);
+    connect(Comexport, &QPushButton::clicked, this, &Frmgraph::Comexport_Click);
+    connect(Comprint, &QPushButton::clicked, this, &Frmgraph::Comprint_Click);
+
+    Labstate = new QLabel(this);
+    Labstate->setObjectName(QStringLiteral("Labstate"));
+    Labstate->setWordWrap(true);
+    picgraph_ = new Picgraph(this);
+    picgraph_->setToolTip(QStringLiteral("滚轮缩放，按住左键拖动平移"));
+
+    auto* column = new QVBoxLayout(this);
+    column->addLayout(views);
+    column->addWidget(Labstate);
+    column->addWidget(picgraph_, 1);
+    resize(kStartWidth, kStartHeight);
+}
+
+void Frmgraph::showWindow() {
+    show();
+    raise();
+    activateWindow();
+}
+
+View Frmgraph::view() const { return picgraph_->view(); }
+
+void Frmgraph::modelRead(const Frame& f, const QString& readError) {
+    setContent(readContent(f, readError));
+}
+
+void Frmgraph::textLoaded(const QString& rawText) { setContent(loadedContent(rawText)); }
+
+void Frmgraph::computationEnded(const Frame& f, bool ok, const ErrorPlace& place,
+                                const QString& reason) {
+    setContent(ok ? computedContent(f) : failedContent(f, place, reason));
+}
+
+// The views the new content cannot draw are disabled and the model stands
+// in for the chosen view until it can be drawn again; the zoom stays while
+// the nodes stay where they were.
+void Frmgraph::setContent(GraphContent content) {
+    const bool keepZoom = sameGeometry(content.input.results.model, content_.input.results.model);
+    content_ = std::move(content);
+    for (int i = 0; i < static_cast<int>(Optview.size()); ++i) {
+        const bool available = viewAvailable(content_.input, viewAt(i));
+        Optview[i]->setEnabled(available);
+        Optview[i]->setToolTip(available ? QString() : QStringLiteral("需先计算成功"));
+    }
+    Labstate->setText(content_.note);
+    if (!keepZoom) picgraph_->fit();
+    showView(viewAvailable(content_.input, chosen_) ? chosen_ : View::Model);
+}
+
+void Frmgraph::showView(View v) {
+    Optview[static_cast<std::size_t>(v)]->setChecked(true);
+    picgraph_->setPicture(&content_.input, v);
+}
+
+void Frmgraph::Optview_Click(int index) {
+    if (index < 0 || index >= static_cast<int>(Optview.size())) return;
+    if (!viewAvailable(content_.input, viewAt(index))) return;
+    chosen_ = viewAt(index);
+    showView(chosen_);
+}
+
+void Frmgraph::Comfit_Click() { picgraph_->fit(); }
+
+void Frmgraph::failed(const QString& headline, const QString& reason) {
+    dialogs_.message(headline, kTitle, MsgIcon::Critical, MsgButtons::Ok, reason);
+}
+
+// A name without an extension is saved as PNG; any other extension than
+// the three the picture knows is refused rather than written in a format
+// its name does not tell.
+void Frmgraph::Comexport_Click() {
+    FileRequest request;
+    request.title = QStringLiteral("导出结构图");
+    request.filter = kExportFilter;
+    request.flags = kConfirmOverwrite;
+    request.fileName = exportName_.isEmpty()
+                           ? QString::fromStdString(viewCaption(view())) + QStringLiteral(".png")
+                           : exportName_;
+    QString name = dialogs_.saveFile(request);
+    if (name.isEmpty()) return;
+    if (QFileInfo(name).suffix().isEmpty()) name += QStringLiteral(".png");
+    const std::string path = QFile::encodeName(name).toStdString();
+    if (!pictureFormat(path)) {
+        failed(QStringLiteral("未能导出结构图。"),
+               QStringLiteral("文件的扩展名须为 .png、.svg 或 .pdf：") + name);
+        return;
+    }
+    try {
+        writePictureFile(path, content_.input, view());
+        exportName_ = name;
+    } catch (const std::exception& e) {
+        failed(QStringLiteral("未能导出结构图。"), QString::fromStdString(e.what()));
+    }
+}
+
+void Frmgraph::Comprint_Click() {
+    if (!printer_.choosePrinter()) return;
+    const View v = view();
+    QString error;
+    const bool printed = printer_.printPage(
+        [this, v](QPainter& p, const QRectF& page) { paintFrame(p, page, content_.input, v); },
+        error);
+    if (!printed) failed(QStringLiteral("未能打印。"), error);
+}
+
+}  // namespace korvel

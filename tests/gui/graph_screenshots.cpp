@@ -1,0 +1,122 @@
+#include "graph_screenshots.h"
+
+#include <QApplication>
+#include <QEventLoop>
+#include <QFile>
+#include <QGuiApplication>
+#include <QPixmap>
+#include <QPlainTextEdit>
+#include <QProcess>
+#include <QScreen>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <cstdio>
+
+#include "graph/frmgraph.h"
+#include "gui_helpers.h"
+#include "shell/dialogs.h"
+#include "shell/fmodel.h"
+#include "shell/frmain.h"
+#include "shell/printer.h"
+
+namespace korvel::test {
+
+namespace {
+
+const char* const kViews[] = {"model", "deformed", "M", "V", "N", "reactions"};
+
+// Says yes to every question and tells on standard error what it was told.
+class AnsweringDialogs : public Dialogs {
+  public:
+    MsgAnswer message(const QString& prompt, const QString& title, MsgIcon, MsgButtons buttons,
+                      const QString& reason) override {
+        std::fprintf(stderr, "[%s] %s %s\n", qPrintable(title), qPrintable(prompt),
+                     qPrintable(reason));
+        return buttons == MsgButtons::Ok ? MsgAnswer::Ok : MsgAnswer::Yes;
+    }
+    QString openFile(const FileRequest&) override { return {}; }
+    QString saveFile(const FileRequest&) override { return {}; }
+};
+
+void settle(int ms) {
+    QEventLoop loop;
+    QTimer::singleShot(ms, &loop, &QEventLoop::quit);
+    loop.exec();
+}
+
+bool shoot(QWidget& w, const QString& path) {
+    w.raise();
+    w.activateWindow();
+    settle(700);
+    const QRect outer = w.frameGeometry();
+    const bool offscreen = QGuiApplication::platformName() == QLatin1String("offscreen");
+    const QPixmap picture =
+        offscreen ? w.grab()
+                  : w.screen()->grabWindow(0, outer.x(), outer.y(), outer.width(), outer.height());
+    if (picture.save(path, "PNG")) return true;
+    std::fprintf(stderr, "cannot write %s\n", qPrintable(path));
+    return false;
+}
+
+// Loads `file` as "置入数据文件" does and computes it with "输入完毕".
+void computeFile(Frmain& w, const QString& file) {
+    if (!w.loadDataFile(file)) std::fprintf(stderr, "cannot load %s\n", qPrintable(file));
+    click(&w, QStringLiteral("Comend"));
+}
+
+bool shootViews(Frmgraph& g, const QString& dir, const QString& model) {
+    bool ok = true;
+    for (int i = 0; i < 6; ++i) {
+        g.Optview_Click(i);
+        const QString name =
+            QStringLiteral("/graph_%1_%2.png").arg(model, QLatin1String(kViews[i]));
+        ok = shoot(g, dir + name) && ok;
+    }
+    return ok;
+}
+
+QString generatedFrame(const QString& folder) {
+    QProcess gen;
+    gen.start(QStringLiteral("sh"), {QStringLiteral(KORVEL_EXAMPLES_DIR "/../tools/gen_frame.sh"),
+                                     QStringLiteral("10"), QStringLiteral("3")});
+    gen.waitForFinished();
+    const QString file = folder + QStringLiteral("/frame10x3.dat");
+    QFile out(file);
+    if (out.open(QIODevice::WriteOnly)) out.write(gen.readAllStandardOutput());
+    return file;
+}
+
+}  // namespace
+
+int saveGraphScreenshots(const QString& dir) {
+    AnsweringDialogs dialogs;
+    QtPrinter printer;
+    Fmodel start(dialogs, printer);
+    start.show();
+    settle(300);
+    click(&start, arrayName("Comfs", 0));
+    Frmain& w = *start.mainWindow();
+    Frmgraph& g = w.graphWindow();
+    g.showWindow();
+    g.move(0, 0);
+    g.resize(1000, 720);
+    computeFile(w, QStringLiteral(KORVEL_EXAMPLES_DIR "/frame1.dat"));
+    bool ok = shootViews(g, dir, QStringLiteral("frame1"));
+
+    QTemporaryDir folder;
+    computeFile(w, generatedFrame(folder.path()));
+    ok = shootViews(g, dir, QStringLiteral("frame10x3")) && ok;
+
+    // The two members pinned at node 1 only: the frame turns about node 1.
+    w.Tsend1->setPlainText(QStringLiteral(
+        "\"可变\",\"M\",\"\"\n200,2,3,2,1\n1,2,1,2\n2,3,1,2\n0,0\n0,4\n6,4\n11,0\n12,0\n"
+        "1\n2,10,0,0\n0\n"));
+    click(&w, QStringLiteral("Comend"));
+    g.Optview_Click(0);
+    ok = shoot(g, dir + QStringLiteral("/graph_mechanism_model.png")) && ok;
+    g.Optview_Click(1);
+    ok = shoot(g, dir + QStringLiteral("/graph_mechanism_deformed.png")) && ok;
+    return ok ? 0 : 1;
+}
+
+}  // namespace korvel::test
