@@ -73,8 +73,8 @@ double drawView(Canvas& c, View v) {
     switch (v) {
         case View::Model:
             drawLoads(c);
-            drawNumbers(c);
             drawMechanismMark(c);
+            drawNumbers(c);
             return 0;
         case View::Deformed:
             return drawDeformed(c);

@@ -179,6 +179,9 @@ void drawMechanismMark(Canvas& c) {
     const MechanismMotion& m = *c.input.mechanism;
     if (!c.input.results.model.node(m.node)) return;
     const QPointF at = c.node(m.node);
+    // The ring and its arrow keep the node's number and the note clear of them.
+    const double reach = (m.direction == 3 ? 1.4 : 0.8) * c.unit + 2;
+    c.labels.reserve(QRectF(at - QPointF(reach, reach), at + QPointF(reach, reach)));
     c.p.setPen(QPen(kMarkColour, 2));
     c.p.setBrush(Qt::NoBrush);
     c.p.drawEllipse(at, 0.8 * c.unit, 0.8 * c.unit);

@@ -99,7 +99,7 @@ int saveGraphScreenshots(const QString& dir) {
     Frmgraph& g = w.graphWindow();
     g.showWindow();
     g.move(0, 0);
-    g.resize(1000, 720);
+    g.resize(1000, 960);
     computeFile(w, QStringLiteral(KORVEL_EXAMPLES_DIR "/frame1.dat"));
     bool ok = shootViews(g, dir, QStringLiteral("frame1"));
 

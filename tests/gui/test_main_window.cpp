@@ -245,6 +245,7 @@ TEST_F(MainWindowTest, MenuBarInOrderWithAccessKeysAndTheFileShortcuts) {
                               {"mnufile", "line2", ""},
                               {"mnufile", "mnuexit", "退出(&E)"},
                               {"mnutool", "mnucalc", "计算器(&D)"},
+                              {"mnutool", "mnugraph", "结构图形(&G)", "Ctrl+G"},
                               {"mnuhelp", "mnuabout", "关于KORVEL(&A)"}};
     const QList<QAction*> menus = w.menuBar()->actions();
     ASSERT_EQ(menus.size(), 3);
