@@ -14,6 +14,7 @@
 #include <QMouseEvent>
 #include <QPixmap>
 #include <QPlainTextEdit>
+#include <QPrinter>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTemporaryDir>
@@ -33,6 +34,7 @@
 #include "rawdata/raw_reader.h"
 #include "report/report.h"
 #include "results/frame_results.h"
+#include "shell/printer.h"
 
 namespace korvel::test {
 namespace {
@@ -424,6 +426,30 @@ TEST_F(GraphTest, PrintPaintsTheViewOnAPage) {
     click(&graph(), QStringLiteral("Comprint"));
     EXPECT_EQ(dialogs.messages.back().prompt, QStringLiteral("未能打印。"));
     EXPECT_EQ(dialogs.messages.back().reason, QStringLiteral("纸用完了"));
+}
+
+// The program's printer paints the page onto its QPrinter: here a PDF file.
+TEST(GraphPrintPdf, PageIsPaintedIntoThePrintersViewport) {
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("page.pdf"));
+    QPrinter pdf(QPrinter::HighResolution);
+    pdf.setOutputFormat(QPrinter::PdfFormat);
+    pdf.setOutputFileName(path);
+    QtPrinter printer(&pdf);
+    QRectF painted;
+    QString error;
+    ASSERT_TRUE(printer.printPage(
+        [&](QPainter& p, const QRectF& page) {
+            painted = page;
+            paintFrame(p, page, expectedInput(kExampleText), View::Moment);
+        },
+        error))
+        << error.toStdString();
+    EXPECT_TRUE(error.isEmpty());
+    EXPECT_GT(painted.width(), 1000) << "the printer's own resolution";
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(file.read(5) == "%PDF-");
 }
 
 class GraphGuidedTest : public GuidedTest {
