@@ -63,7 +63,7 @@ class YesDialogs : public korvel::Dialogs {
 class NoPrinter : public korvel::Printer {
   public:
     bool choosePrinter() override { return false; }
-    bool printPage(const korvel::PagePainter&, QString&) override { return true; }
+    bool printPage(const korvel::Printer::PagePainter&, QString&) override { return true; }
     bool printText(const QString&, QString&) override { return true; }
 };
 
