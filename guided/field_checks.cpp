@@ -9,8 +9,8 @@
 #include <vector>
 
 #include "model/lenient_number.h"
-#include "shell/dialogs.h"
 #include "shell/frmain.h"
+#include "ui/dialogs.h"
 
 namespace korvel {
 

@@ -12,9 +12,9 @@
 #include <QTextEdit>
 #include <QTreeWidget>
 
-#include "guided/frmplan_build.h"
 #include "shell/frmain.h"
-#include "shell/picture.h"
+#include "ui/locked_field.h"
+#include "ui/picture.h"
 
 namespace korvel {
 

@@ -9,10 +9,10 @@
 #include <vector>
 
 #include "guided/field_checks.h"
-#include "guided/frmplan_build.h"
 #include "guided/guided_panels.h"
 #include "model/lenient_number.h"
 #include "shell/frmain.h"
+#include "ui/locked_field.h"
 
 namespace korvel {
 

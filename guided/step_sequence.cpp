@@ -8,10 +8,10 @@
 #include <QStringList>
 
 #include "guided/field_checks.h"
-#include "guided/frmplan_build.h"
 #include "guided/guided_panels.h"
 #include "shell/frmain.h"
-#include "shell/picture.h"
+#include "ui/locked_field.h"
+#include "ui/picture.h"
 
 namespace korvel {
 

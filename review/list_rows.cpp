@@ -11,7 +11,7 @@
 #include "model/numeric.h"
 #include "report/numtext.h"
 #include "shell/frmain.h"
-#include "shell/picture.h"
+#include "ui/picture.h"
 
 namespace korvel {
 

@@ -7,8 +7,8 @@
 
 #include "review/list_rows.h"
 #include "shell/frmain.h"
-#include "shell/picture.h"
-#include "shell/twips.h"
+#include "ui/picture.h"
+#include "ui/twips.h"
 
 namespace korvel {
 

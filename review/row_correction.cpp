@@ -12,9 +12,9 @@
 
 #include "model/errors.h"
 #include "review/list_rows.h"
-#include "shell/dialogs.h"
 #include "shell/frmain.h"
-#include "shell/picture.h"
+#include "ui/dialogs.h"
+#include "ui/picture.h"
 
 namespace korvel {
 

@@ -3,9 +3,9 @@
 // lists 2..6 stands at position k; the rows of lists 0 and 1 at position 1.
 #include <QLineEdit>
 
-#include "guided/frmplan_build.h"
 #include "review/list_rows.h"
 #include "shell/frmain.h"
+#include "ui/locked_field.h"
 
 namespace korvel {
 

@@ -11,7 +11,7 @@
 #include <utility>
 
 #include "shell/frmain.h"
-#include "shell/twips.h"
+#include "ui/twips.h"
 
 namespace korvel {
 

@@ -7,15 +7,15 @@
 #include <QLabel>
 #include <QToolButton>
 
-#include "shell/busy_cursor.h"
-#include "shell/control_names.h"
-#include "shell/dialogs.h"
-#include "shell/fonts.h"
 #include "shell/frmabout.h"
 #include "shell/frmain.h"
-#include "shell/picture.h"
-#include "shell/resources.h"
-#include "shell/twips.h"
+#include "ui/busy_cursor.h"
+#include "ui/control_names.h"
+#include "ui/dialogs.h"
+#include "ui/fonts.h"
+#include "ui/picture.h"
+#include "ui/resources.h"
+#include "ui/twips.h"
 
 namespace korvel {
 

@@ -15,15 +15,15 @@
 #include <QTreeWidget>
 
 #include "guided/enter_key.h"
-#include "guided/frmplan_build.h"
-#include "shell/dialogs.h"
-#include "shell/fonts.h"
 #include "shell/frmabout.h"
 #include "shell/frmain_build.h"
-#include "shell/picture.h"
-#include "shell/printer.h"
-#include "shell/resources.h"
-#include "shell/twips.h"
+#include "shell/frmplan_build.h"
+#include "ui/dialogs.h"
+#include "ui/fonts.h"
+#include "ui/picture.h"
+#include "ui/printer.h"
+#include "ui/resources.h"
+#include "ui/twips.h"
 
 namespace korvel {
 

@@ -15,7 +15,7 @@
 #include "model/errors.h"
 #include "model/frame.h"
 #include "rawdata/record_lines.h"
-#include "shell/frmain_controls.h"
+#include "ui/controls.h"
 
 class QMimeData;
 class QTreeWidgetItem;

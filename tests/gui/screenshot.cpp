@@ -19,13 +19,13 @@
 #include "gui_fixture.h"
 #include "gui_helpers.h"
 #include "shell/application.h"
-#include "shell/dialogs.h"
 #include "shell/fmodel.h"
 #include "shell/frmabout.h"
 #include "shell/frmain.h"
-#include "shell/picture.h"
-#include "shell/printer.h"
-#include "shell/twips.h"
+#include "ui/dialogs.h"
+#include "ui/picture.h"
+#include "ui/printer.h"
+#include "ui/twips.h"
 
 namespace korvel::test {
 

@@ -14,7 +14,7 @@
 #include "gui_fixture.h"
 #include "gui_helpers.h"
 #include "shell/classic_entry.h"
-#include "shell/twips.h"
+#include "ui/twips.h"
 
 namespace korvel::test {
 namespace {

@@ -16,7 +16,7 @@
 #include "report/report.h"
 #include "shell/classic_entry.h"
 #include "shell/computation.h"
-#include "shell/twips.h"
+#include "ui/twips.h"
 
 namespace korvel::test {
 namespace {

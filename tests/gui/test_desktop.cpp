@@ -22,9 +22,9 @@
 #include "gui_fixture.h"
 #include "gui_helpers.h"
 #include "shell/application.h"
-#include "shell/dialogs.h"
-#include "shell/mirror_pane.h"
-#include "shell/twips.h"
+#include "ui/dialogs.h"
+#include "ui/mirror_pane.h"
+#include "ui/twips.h"
 
 namespace korvel::test {
 namespace {

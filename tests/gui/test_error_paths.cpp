@@ -11,7 +11,7 @@
 
 #include "gui_fixture.h"
 #include "gui_helpers.h"
-#include "shell/raw_text_edit.h"
+#include "ui/raw_text_edit.h"
 
 namespace korvel::test {
 namespace {

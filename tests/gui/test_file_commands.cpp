@@ -20,7 +20,7 @@
 #include "rawdata/raw_reader.h"
 #include "report/report.h"
 #include "shell/computation.h"
-#include "shell/twips.h"
+#include "ui/twips.h"
 
 namespace korvel::test {
 namespace {

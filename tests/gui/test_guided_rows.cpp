@@ -10,7 +10,7 @@
 
 #include "gui_helpers.h"
 #include "guided_road.h"
-#include "shell/picture.h"
+#include "ui/picture.h"
 
 namespace korvel::test {
 namespace {

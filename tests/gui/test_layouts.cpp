@@ -8,7 +8,7 @@
 #include "fake_dialogs.h"
 #include "gui_helpers.h"
 #include "shell/frmain.h"
-#include "shell/twips.h"
+#include "ui/twips.h"
 
 namespace korvel::test {
 namespace {

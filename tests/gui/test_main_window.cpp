@@ -18,8 +18,8 @@
 #include "fake_dialogs.h"
 #include "gui_helpers.h"
 #include "shell/frmain.h"
-#include "shell/picture.h"
-#include "shell/twips.h"
+#include "ui/picture.h"
+#include "ui/twips.h"
 
 namespace korvel::test {
 namespace {

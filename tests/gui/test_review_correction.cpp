@@ -7,9 +7,9 @@
 #include <optional>
 #include <ostream>
 
-#include "shell/picture.h"
-#include "shell/twips.h"
 #include "test_review_fixture.h"
+#include "ui/picture.h"
+#include "ui/twips.h"
 
 namespace korvel::test {
 namespace {

@@ -8,9 +8,9 @@
 #include <vector>
 
 #include "model/errors.h"
-#include "shell/picture.h"
-#include "shell/twips.h"
 #include "test_review_fixture.h"
+#include "ui/picture.h"
+#include "ui/twips.h"
 
 namespace korvel::test {
 namespace {

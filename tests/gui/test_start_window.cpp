@@ -27,8 +27,8 @@
 #include "gui_helpers.h"
 #include "shell/calculator.h"
 #include "shell/frmabout.h"
-#include "shell/picture.h"
-#include "shell/twips.h"
+#include "ui/picture.h"
+#include "ui/twips.h"
 
 namespace korvel::test {
 namespace {
