@@ -7,6 +7,7 @@
 #include <QLabel>
 #include <QToolButton>
 
+#include "guided/guided_input.h"
 #include "shell/frmabout.h"
 #include "shell/frmain.h"
 #include "ui/busy_cursor.h"
@@ -116,7 +117,7 @@ void Fmodel::Comfs_Click(int index) {
     if (index != 0) {
         w.Frmplan->setVisible(true);
         w.Picout->setVisible(false);
-        w.guidesetup();
+        w.guided().guidesetup();
     } else {
         w.Frmplan->setVisible(false);
         w.Picout->setVisible(true);
