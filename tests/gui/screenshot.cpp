@@ -69,7 +69,7 @@ bool save(QWidget& w, const QString& path) {
 
 // Computes the example and scrolls the report to its results.
 void computeExample(Frmain& w) {
-    typeInto(&w, QStringLiteral("Tsend1"), kExampleText);
+    typeInto(&w, QStringLiteral("Tsend1"), kExamplePaneText);
     click(&w, QStringLiteral("Comend"));
     w.move(0, 0);
     const QTextBlock results = w.Tsend1->document()->find(QStringLiteral("结果输出")).block();
@@ -180,13 +180,13 @@ int saveDesktopScreenshots(const QString& dir) {
     w.move(40, 40);
     settle(500);
     // Node 3 placed on node 2: element 2 has no length.
-    QString faulty = kExampleText;
+    QString faulty = kExamplePaneText;
     faulty.replace(QStringLiteral("6,4\n11,0"), QStringLiteral("0,4\n11,0"));
     typeInto(&w, QStringLiteral("Tsend1"), faulty);
     click(&w, QStringLiteral("Comend"));
     w.mnudata_Click();
 
-    w.Tsend1->setPlainText(kExampleText);
+    w.Tsend1->setPlainText(kExamplePaneText);
     click(&w, QStringLiteral("Comend"));
     if (Twips::width(w.Tsend1) <= 4455) w.Comsee_Click();  // the report across the window
     w.showMaximized();

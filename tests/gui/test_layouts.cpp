@@ -5,6 +5,7 @@
 #include <QFrame>
 #include <QTreeWidget>
 
+#include "common/case_printer.h"
 #include "fake_dialogs.h"
 #include "gui_helpers.h"
 #include "shell/frmain.h"
@@ -12,6 +13,8 @@
 
 namespace korvel::test {
 namespace {
+
+using test::PrintTo;
 
 struct LayoutCase {
     const char* name;

@@ -24,8 +24,6 @@ class ReviewTest : public ProgramTest {
         w = &choose(1);
     }
 
-    QTreeWidget& list(int n) { return control<QTreeWidget>(w, "lvListView", n); }
-
     // The row at a 1-based position; the test fails if there is none.
     QTreeWidgetItem& row(int n, int position) {
         QTreeWidgetItem* item = list(n).topLevelItem(position - 1);

@@ -142,7 +142,7 @@ TEST_F(StartWindowTest, ShownAgainWhereTheUserLeftIt) {
     for (const int first : {1, 0}) {
         Frmain& w = choose(first);
         if (first == 0) {
-            typeInto(&w, QStringLiteral("Tsend1"), kExampleText);
+            typeInto(&w, QStringLiteral("Tsend1"), kExamplePaneText);
             dialogs.answer(MsgAnswer::Yes);
             click(&w, QStringLiteral("Comend"));
         }
