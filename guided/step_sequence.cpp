@@ -136,6 +136,24 @@ bool StepSequence::controlDataConfirmed() {
     return true;
 }
 
+// Shows the page of table `d` with the focus on `field`; the review may
+// page back to it.
+void StepSequence::showPage(const TableDescriptor& d, QWidget* field) {
+    turnPage(d.list, field);
+    g_.c.Comcleck[0]->setEnabled(true);
+    g_.frame.wizardPage = static_cast<std::int16_t>(d.list - 1);
+}
+
+// A table of rows opens at its first row, its model arrays allocated for
+// its count.
+void StepSequence::openRows(const TableDescriptor& d, const QString& caption, QWidget* field) {
+    Frame& f = g_.frame;
+    g_.c.F1->setTitle(caption);
+    d.allocate(f, static_cast<long>(f.*d.count));
+    showPage(d, field);
+    startRows(d);
+}
+
 void StepSequence::openMembers() {
     if (!controlDataConfirmed()) return;
     Frame& f = g_.frame;
@@ -147,36 +165,29 @@ void StepSequence::openMembers() {
     for (QComboBox* picker : {g_.c.C3[0], g_.c.C3[1], g_.c.C5, g_.c.C6}) fillPicker(picker, nodes);
     fillPicker(g_.c.C7, numbersUpTo(f.elementCount));
     const TableDescriptor& d = descriptor(DataTable::Members);
-    d.allocate(f, static_cast<long>(f.*d.count));
-    g_.c.F1->setTitle(QString::fromUtf16(d.caption).arg(1));
-    turnPage(d.list, g_.c.C3[0]);
-    startRows(d);
-    f.wizardPage = static_cast<std::int16_t>(d.list - 1);
-    g_.c.Comcleck[0]->setEnabled(true);
+    openRows(d, QString::fromUtf16(d.caption).arg(1), g_.c.C3[0]);
 }
 
 void StepSequence::openNodes() {
-    Frame& f = g_.frame;
     const TableDescriptor& d = descriptor(DataTable::Nodes);
     g_.lists.headlay(d.list);
-    g_.c.F1->setTitle(QString::fromUtf16(d.caption).arg(1));
-    d.allocate(f, static_cast<long>(f.*d.count));
-    turnPage(d.list, g_.c.T4[0]);
-    startRows(d);
-    g_.c.Comcleck[0]->setEnabled(true);
-    f.wizardPage = static_cast<std::int16_t>(d.list - 1);
+    openRows(d, QString::fromUtf16(d.caption).arg(1), g_.c.T4[0]);
 }
 
 void StepSequence::openSupports() {
-    Frame& f = g_.frame;
     const TableDescriptor& d = descriptor(DataTable::Supports);
     g_.lists.headlay(d.list);
-    g_.c.F1->setTitle(QStringLiteral("支承条件(1)："));
-    d.allocate(f, static_cast<long>(f.*d.count));
-    turnPage(d.list, g_.c.C5);
-    startRows(d);
-    g_.c.Comcleck[0]->setEnabled(true);
-    f.wizardPage = static_cast<std::int16_t>(d.list - 1);
+    openRows(d, QStringLiteral("支承条件(1)："), g_.c.C5);
+}
+
+// A load panel opens with its count field alone: its rows and "确定" wait
+// for the count.
+void StepSequence::openLoads(const TableDescriptor& d, const QString& caption,
+                             QWidget* countField) {
+    g_.c.Cominput[0]->setVisible(false);
+    showRowFields(d.fields(g_.c), false);
+    g_.c.F1->setTitle(caption);
+    showPage(d, countField);
 }
 
 void StepSequence::openNodalLoads() {
@@ -185,25 +196,14 @@ void StepSequence::openNodalLoads() {
     g_.frame.entryCounters[0] = kLoadHeadingStep;
     g_.c.Imao[6]->setPicture(g_.markers.path(1));
     g_.c.Imao[5]->setPicture(g_.markers.path(2));
-    g_.c.Cominput[0]->setVisible(false);
-    showRowFields(d.fields(g_.c), false);
-    g_.c.F1->setTitle(QStringLiteral("结点荷载总数输入："));
-    turnPage(d.list, g_.c.T6[0]);
-    g_.c.Comcleck[0]->setEnabled(true);
-    g_.frame.wizardPage = static_cast<std::int16_t>(d.list - 1);
+    openLoads(d, QStringLiteral("结点荷载总数输入："), g_.c.T6[0]);
 }
 
 void StepSequence::openMemberLoads() {
-    const TableDescriptor& d = descriptor(DataTable::MemberLoads);
     closeCount(g_.c.T6[0], g_.c.Comyes2);
     g_.c.Imao[7]->setPicture(g_.markers.path(1));
     g_.c.Imao[6]->setPicture(g_.markers.path(3));
-    g_.c.Cominput[0]->setVisible(false);
-    showRowFields(d.fields(g_.c), false);
-    g_.c.F1->setTitle(QStringLiteral("非结点荷载输入："));
-    turnPage(d.list, g_.c.T7[0]);
-    g_.c.Comcleck[0]->setEnabled(true);
-    g_.frame.wizardPage = static_cast<std::int16_t>(d.list - 1);
+    openLoads(descriptor(DataTable::MemberLoads), QStringLiteral("非结点荷载输入："), g_.c.T7[0]);
 }
 
 void StepSequence::openReview() {

@@ -23,6 +23,9 @@ class StepSequence {
     void startRows(const TableDescriptor& d);
     QString countsRefusal() const;
     bool controlDataConfirmed();
+    void showPage(const TableDescriptor& d, QWidget* field);
+    void openRows(const TableDescriptor& d, const QString& caption, QWidget* field);
+    void openLoads(const TableDescriptor& d, const QString& caption, QWidget* countField);
 
     // The procedures that open each page, in the order of the lists.
     void openControl();
