@@ -15,6 +15,7 @@
 #include <QTextEdit>
 #include <QTreeWidget>
 
+#include "common/case_printer.h"
 #include "fake_dialogs.h"
 #include "gui_helpers.h"
 #include "shell/frmain.h"
@@ -23,6 +24,8 @@
 
 namespace korvel::test {
 namespace {
+
+using test::PrintTo;
 
 class MainWindowTest : public ::testing::Test {
   protected:
