@@ -32,29 +32,29 @@ struct ListColumn {
 
 struct TableDescriptor {
     DataTable table;
-    int list;                  // lvListView(list), input page P(list)
-    int step;                  // the click of "确定" that opens its page
-    const char* key;           // activeListKey while its rows are entered; "" for one row
-    int counterSlot;           // entryCounters slot of rows entered; -1: memberLoadEntryCount
-    const char16_t* caption;   // the caption of F1 for row %1 (tables of rows)
-    const char16_t* unpicked;  // the reason when no type is picked
+    int list;                        // lvListView(list), input page P(list)
+    int step;                        // the click of "确定" that opens its page
+    const char* key = "";            // activeListKey while its rows are entered; "" for one row
+    int counterSlot = 0;             // entryCounters slot of rows entered; -1: memberLoadEntryCount
+    const char16_t* caption = u"";   // the caption of F1 for row %1 (tables of rows)
+    const char16_t* unpicked = u"";  // the reason when no type is picked
     std::span<const ListColumn> columns;
-    double Frame::*count;   // rows the table has; null for a table of one row
-    double Frame::*choice;  // the type picked in its picker, 0 while none is
+    double Frame::*count = nullptr;   // rows the table has; null for a table of one row
+    double Frame::*choice = nullptr;  // the type picked in its picker, 0 while none is
     // The controls of a row, one per list column after the first: a null
     // control stands for the row's own number, the type picker for its type.
     std::vector<QWidget*> (*fields)(const FrmplanControls&);
-    QComboBox* (*picker)(const FrmplanControls&);  // null for a table without types
-    std::vector<const char16_t*> labels;           // per field, the name in a refusal
-    void (*allocate)(Frame&, long);                // its model arrays; null for one row
-    bool (*holds)(const Frame&, long k);           // whether the arrays have slot k
+    QComboBox* (*picker)(const FrmplanControls&) = nullptr;  // null for a table without types
+    std::vector<const char16_t*> labels = {};                // per field, the name in a refusal
+    void (*allocate)(Frame&, long) = nullptr;                // its model arrays; null for one row
+    bool (*holds)(const Frame&, long k) = nullptr;           // whether the arrays have slot k
     // Why the panel's fields cannot be stored; empty when they can.
     QString (*refusal)(const FrmplanControls&, const TableDescriptor&);
     // Converts the row texts of row k and returns what writes them into the
     // model. Throws when a text cannot be stored.
     std::function<void(Frame&)> (*convert)(const QStringList& texts, int k);
     // What storing a row does besides (the counts lock once stored).
-    void (*afterStore)(FrmplanControls&);
+    void (*afterStore)(FrmplanControls&) = nullptr;
 };
 
 const TableDescriptor& descriptor(DataTable table);

@@ -56,155 +56,129 @@ void lockCounts(FrmplanControls& c) {
 }
 
 const std::array<TableDescriptor, kListCount> kTables{{
-    {DataTable::Title,
-     0,
-     0,
-     "",
-     0,
-     u"",
-     u"",
-     kTitleColumns,
-     nullptr,
-     nullptr,
-     [](const FrmplanControls& c) {
-         return std::vector<QWidget*>{c.T1[0], c.T1[1], c.T1[2]};
-     },
-     nullptr,
-     {},
-     nullptr,
-     nullptr,
-     labelledRefusal,
-     titleValues,
-     nullptr},
-    {DataTable::Control,
-     1,
-     1,
-     "",
-     0,
-     u"",
-     u"",
-     kControlColumns,
-     nullptr,
-     nullptr,
-     [](const FrmplanControls& c) {
-         return std::vector<QWidget*>{c.t2[0], c.t2[1], c.t2[2], c.t2[3], c.t2[4]};
-     },
-     nullptr,
-     {},
-     nullptr,
-     nullptr,
-     controlRefusal,
-     controlValues,
-     lockCounts},
-    {DataTable::Members,
-     2,
-     2,
-     "z1",
-     1,
-     u"杆件单元(%1)数据输入：",
-     u"",
-     kMemberColumns,
-     &Frame::elementCount,
-     nullptr,
-     [](const FrmplanControls& c) {
-         return std::vector<QWidget*>{c.C3[0], c.C3[1], c.T3[0], c.T3[1]};
-     },
-     nullptr,
-     {u"始端号", u"末端号", u"面积", u"惯性矩"},
-     allocateElements,
-     [](const Frame& f, long k) {
-         return holdsRow(k, f.elemStartNode, f.elemEndNode, f.elemArea, f.elemInertia);
-     },
-     memberRefusal,
-     memberValues,
-     nullptr},
-    {DataTable::Nodes,
-     3,
-     3,
-     "z2",
-     2,
-     u"结点(%1)坐标输入：",
-     u"",
-     kNodeColumns,
-     &Frame::nodeCount,
-     nullptr,
-     [](const FrmplanControls& c) {
-         return std::vector<QWidget*>{nullptr, c.T4[0], c.T4[1]};
-     },
-     nullptr,
-     {nullptr, u"X坐标", u"Y坐标"},
-     allocateNodes,
-     [](const Frame& f, long k) { return holdsRow(k, f.nodeX, f.nodeY); },
-     labelledRefusal,
-     nodeValues,
-     nullptr},
-    {DataTable::Supports,
-     4,
-     4,
-     "z3",
-     3,
-     u"支座条件(%1)：",
-     u"没有选择支承类型",
-     kSupportColumns,
-     &Frame::constraintCount,
-     &Frame::supportTypeChoice,
-     [](const FrmplanControls& c) {
-         return std::vector<QWidget*>{c.C5, c.ICombo1, c.T5};
-     },
-     [](const FrmplanControls& c) { return c.ICombo1; },
-     {nullptr, nullptr, u"支座位移量"},
-     allocateSupports,
-     [](const Frame& f, long k) {
-         return holdsRow(k, f.supportCode, f.supportDisp, f.supportNodeText);
-     },
-     supportRefusal,
-     supportValues,
-     nullptr},
-    {DataTable::NodalLoads,
-     5,
-     5,
-     "z4",
-     4,
-     u"第(%1)个结点荷载输入：",
-     u"",
-     kNodalLoadColumns,
-     &Frame::nodalLoadCount,
-     nullptr,
-     [](const FrmplanControls& c) {
-         return std::vector<QWidget*>{c.C6, c.T6[1], c.T6[2], c.T6[3]};
-     },
-     nullptr,
-     {u"受载结点号", u"PX", u"PY", u"M"},
-     allocateNodalLoads,
-     [](const Frame& f, long k) {
-         return holdsRow(k, f.nodalLoadNode, f.nodalLoadPX, f.nodalLoadPY, f.nodalLoadPM);
-     },
-     labelledRefusal,
-     nodalLoadValues,
-     nullptr},
-    {DataTable::MemberLoads,
-     6,
-     7,
-     "z5",
-     -1,
-     u"第(%1)个单元荷载输入：",
-     u"没有选择受载类型",
-     kMemberLoadColumns,
-     &Frame::memberLoadCount,
-     &Frame::loadTypeChoice,
-     [](const FrmplanControls& c) {
-         return std::vector<QWidget*>{c.C7, c.ICombo2, c.T7[1], c.T7[2]};
-     },
-     [](const FrmplanControls& c) { return c.ICombo2; },
-     {u"受载单元号", nullptr, u"荷载大小", u"荷载至始端距离"},
-     allocateMemberLoads,
-     [](const Frame& f, long k) {
-         return holdsRow(k, f.memberLoadElem, f.memberLoadType, f.memberLoadValue,
-                         f.memberLoadDist);
-     },
-     memberLoadRefusal,
-     memberLoadValues,
-     nullptr},
+    {.table = DataTable::Title,
+     .list = 0,
+     .step = 0,
+     .columns = kTitleColumns,
+     .fields =
+         [](const FrmplanControls& c) {
+             return std::vector<QWidget*>{c.T1[0], c.T1[1], c.T1[2]};
+         },
+     .refusal = labelledRefusal,
+     .convert = titleValues},
+    {.table = DataTable::Control,
+     .list = 1,
+     .step = 1,
+     .columns = kControlColumns,
+     .fields =
+         [](const FrmplanControls& c) {
+             return std::vector<QWidget*>{c.t2[0], c.t2[1], c.t2[2], c.t2[3], c.t2[4]};
+         },
+     .refusal = controlRefusal,
+     .convert = controlValues,
+     .afterStore = lockCounts},
+    {.table = DataTable::Members,
+     .list = 2,
+     .step = 2,
+     .key = "z1",
+     .counterSlot = 1,
+     .caption = u"杆件单元(%1)数据输入：",
+     .columns = kMemberColumns,
+     .count = &Frame::elementCount,
+     .fields =
+         [](const FrmplanControls& c) {
+             return std::vector<QWidget*>{c.C3[0], c.C3[1], c.T3[0], c.T3[1]};
+         },
+     .labels = {u"始端号", u"末端号", u"面积", u"惯性矩"},
+     .allocate = allocateElements,
+     .holds =
+         [](const Frame& f, long k) {
+             return holdsRow(k, f.elemStartNode, f.elemEndNode, f.elemArea, f.elemInertia);
+         },
+     .refusal = memberRefusal,
+     .convert = memberValues},
+    {.table = DataTable::Nodes,
+     .list = 3,
+     .step = 3,
+     .key = "z2",
+     .counterSlot = 2,
+     .caption = u"结点(%1)坐标输入：",
+     .columns = kNodeColumns,
+     .count = &Frame::nodeCount,
+     .fields =
+         [](const FrmplanControls& c) {
+             return std::vector<QWidget*>{nullptr, c.T4[0], c.T4[1]};
+         },
+     .labels = {nullptr, u"X坐标", u"Y坐标"},
+     .allocate = allocateNodes,
+     .holds = [](const Frame& f, long k) { return holdsRow(k, f.nodeX, f.nodeY); },
+     .refusal = labelledRefusal,
+     .convert = nodeValues},
+    {.table = DataTable::Supports,
+     .list = 4,
+     .step = 4,
+     .key = "z3",
+     .counterSlot = 3,
+     .caption = u"支座条件(%1)：",
+     .unpicked = u"没有选择支承类型",
+     .columns = kSupportColumns,
+     .count = &Frame::constraintCount,
+     .choice = &Frame::supportTypeChoice,
+     .fields =
+         [](const FrmplanControls& c) {
+             return std::vector<QWidget*>{c.C5, c.ICombo1, c.T5};
+         },
+     .picker = [](const FrmplanControls& c) { return c.ICombo1; },
+     .labels = {nullptr, nullptr, u"支座位移量"},
+     .allocate = allocateSupports,
+     .holds = [](const Frame& f,
+                 long k) { return holdsRow(k, f.supportCode, f.supportDisp, f.supportNodeText); },
+     .refusal = supportRefusal,
+     .convert = supportValues},
+    {.table = DataTable::NodalLoads,
+     .list = 5,
+     .step = 5,
+     .key = "z4",
+     .counterSlot = 4,
+     .caption = u"第(%1)个结点荷载输入：",
+     .columns = kNodalLoadColumns,
+     .count = &Frame::nodalLoadCount,
+     .fields =
+         [](const FrmplanControls& c) {
+             return std::vector<QWidget*>{c.C6, c.T6[1], c.T6[2], c.T6[3]};
+         },
+     .labels = {u"受载结点号", u"PX", u"PY", u"M"},
+     .allocate = allocateNodalLoads,
+     .holds =
+         [](const Frame& f, long k) {
+             return holdsRow(k, f.nodalLoadNode, f.nodalLoadPX, f.nodalLoadPY, f.nodalLoadPM);
+         },
+     .refusal = labelledRefusal,
+     .convert = nodalLoadValues},
+    {.table = DataTable::MemberLoads,
+     .list = 6,
+     .step = 7,
+     .key = "z5",
+     .counterSlot = -1,
+     .caption = u"第(%1)个单元荷载输入：",
+     .unpicked = u"没有选择受载类型",
+     .columns = kMemberLoadColumns,
+     .count = &Frame::memberLoadCount,
+     .choice = &Frame::loadTypeChoice,
+     .fields =
+         [](const FrmplanControls& c) {
+             return std::vector<QWidget*>{c.C7, c.ICombo2, c.T7[1], c.T7[2]};
+         },
+     .picker = [](const FrmplanControls& c) { return c.ICombo2; },
+     .labels = {u"受载单元号", nullptr, u"荷载大小", u"荷载至始端距离"},
+     .allocate = allocateMemberLoads,
+     .holds =
+         [](const Frame& f, long k) {
+             return holdsRow(k, f.memberLoadElem, f.memberLoadType, f.memberLoadValue,
+                             f.memberLoadDist);
+         },
+     .refusal = memberLoadRefusal,
+     .convert = memberLoadValues},
 }};
 
 }  // namespace
