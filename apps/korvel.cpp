@@ -8,10 +8,10 @@
 #include <QStringList>
 
 #include "shell/application.h"
-#include "shell/dialogs.h"
 #include "shell/fmodel.h"
-#include "shell/fonts.h"
-#include "shell/printer.h"
+#include "ui/dialogs.h"
+#include "ui/fonts.h"
+#include "ui/printer.h"
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);

@@ -13,10 +13,10 @@
 #include "graph/picgraph.h"
 #include "picture/frame_painter.h"
 #include "picture/picture_file.h"
-#include "shell/control_names.h"
-#include "shell/dialogs.h"
-#include "shell/fonts.h"
-#include "shell/printer.h"
+#include "ui/control_names.h"
+#include "ui/dialogs.h"
+#include "ui/fonts.h"
+#include "ui/printer.h"
 
 namespace korvel {
 

@@ -6,7 +6,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 
-#include "shell/frmain_controls.h"
+#include "ui/controls.h"
 
 namespace korvel {
 

@@ -1,14 +1,16 @@
-// The checks that keep a wrong value out of the model: counts that the
-// following pages cannot work with, and row fields that the model cannot
-// hold. Each returns the reason shown to the user, or an empty text.
+// The checks of the guided input's counts and required fields, and the
+// message boxes that refuse what they find. Each check returns the reason
+// shown to the user, or an empty text.
 #pragma once
 
 #include <QString>
-#include <initializer_list>
+#include <vector>
 
 class QWidget;
 
 namespace korvel {
+
+class Dialogs;
 
 // The largest count of rows: a row's position in its list is a 16-bit value.
 inline constexpr int kMaxRows = 32767;
@@ -20,27 +22,18 @@ inline constexpr int kMaxNodes = 10922;
 // to `most`; empty when it is. Blanks are ignored; nothing else may follow.
 QString countRefusal(const QString& name, const QString& text, int least, int most);
 
-// Why the number `text` of the field called `name` cannot be stored (it is
-// too large for a double); empty when it can.
-QString numberRefusal(const QString& name, const QString& text);
-
-// Why the end node `text` cannot be stored in 16 bits; empty when it can.
-QString endNodeRefusal(const QString& text);
-
-class Frmain;
-
 // "本栏数据关系数组分配,是否继续？" under "请仔细核对:"; true for Yes.
-bool allocationConfirmed(Frmain& w);
+bool allocationConfirmed(Dialogs& dialogs);
 // The fields among `required` left empty and the type `picker` when
 // nothing is picked in it, named by their labels: "请填写：面积、惯性矩",
 // "请选择：支承条件", both joined by "；". Empty when nothing is missing.
-QString missingFields(std::initializer_list<const QWidget*> required,
-                      const QWidget* picker = nullptr, bool picked = true);
+QString missingFields(const std::vector<const QWidget*>& required, const QWidget* picker = nullptr,
+                      bool picked = true);
 
-// "发现未知参数，请检查您的输入！" under the caption of F1, with the
-// missing fields on a second line.
-void unknownParameter(Frmain& w, const QString& missing);
-// A refusal's reason under the caption of F1.
-void refuse(Frmain& w, const QString& reason);
+// "发现未知参数，请检查您的输入！" under `title`, with the missing fields
+// on a second line.
+void unknownParameter(Dialogs& dialogs, const QString& title, const QString& missing);
+// A refusal's reason under `title`.
+void refuse(Dialogs& dialogs, const QString& title, const QString& reason);
 
 }  // namespace korvel

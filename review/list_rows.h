@@ -12,10 +12,9 @@
 
 namespace korvel {
 
-class Frmain;
 struct Frame;
-
-inline constexpr int kListCount = 7;
+struct FrmplanControls;
+struct TableDescriptor;
 
 // Whether every array has a slot k (rows are numbered from 1).
 template <class... Arrays>
@@ -33,21 +32,11 @@ struct ListRow {
     std::function<void(Frame&)> store;
 };
 
-// The row that list `list`'s store procedure makes of row k from the
-// panel's current fields. nullopt when the model arrays do not hold k, or
-// when the row needs a picked type and none is picked. Throws
-// OverflowError when the end node of a member does not fit 16 bits.
-std::optional<ListRow> rowFromPanel(const Frmain& w, int list, int k);
-
-// Whether `row` can stand at its position: at most one past the last row.
-bool positionFree(const Frmain& w, const ListRow& row);
-
-// Inserts the row (key, text, icon, sub-items) and writes its values.
-void placeRow(Frmain& w, const ListRow& row);
-
-// Builds and places row k of list `list` if it can be stored; returns
-// whether it was. The error of a field that cannot be stored propagates
-// with nothing changed.
-bool storeListRow(Frmain& w, int list, int k);
+// The row that table `d`'s store procedure makes of row k from the panel's
+// current fields. nullopt when the model arrays do not hold k, or when the
+// row needs a picked type and none is picked. Throws when a field cannot
+// be stored (an end node outside 16 bits).
+std::optional<ListRow> rowFromPanel(const FrmplanControls& c, const Frame& f,
+                                    const TableDescriptor& d, int k);
 
 }  // namespace korvel

@@ -12,7 +12,7 @@
 
 #include "graph/frmgraph.h"
 #include "shell/frmain.h"
-#include "shell/twips.h"
+#include "ui/twips.h"
 
 namespace korvel {
 

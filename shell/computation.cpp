@@ -14,11 +14,11 @@
 #include "model/errors.h"
 #include "rawdata/raw_reader.h"
 #include "report/report.h"
-#include "shell/busy_cursor.h"
-#include "shell/dialogs.h"
 #include "shell/frmain.h"
-#include "shell/mirror_pane.h"
-#include "shell/raw_text_edit.h"
+#include "ui/busy_cursor.h"
+#include "ui/dialogs.h"
+#include "ui/mirror_pane.h"
+#include "ui/raw_text_edit.h"
 
 namespace korvel {
 

@@ -23,11 +23,11 @@
 #include "rawdata/atomic_file.h"
 #include "rawdata/codec.h"
 #include "rawdata/raw_writer.h"
-#include "shell/dialogs.h"
 #include "shell/frmabout.h"
 #include "shell/frmain.h"
-#include "shell/mirror_pane.h"
-#include "shell/printer.h"
+#include "ui/dialogs.h"
+#include "ui/mirror_pane.h"
+#include "ui/printer.h"
 
 namespace korvel {
 

@@ -7,15 +7,16 @@
 #include <QLabel>
 #include <QToolButton>
 
-#include "shell/busy_cursor.h"
-#include "shell/control_names.h"
-#include "shell/dialogs.h"
-#include "shell/fonts.h"
+#include "guided/guided_input.h"
 #include "shell/frmabout.h"
 #include "shell/frmain.h"
-#include "shell/picture.h"
-#include "shell/resources.h"
-#include "shell/twips.h"
+#include "ui/busy_cursor.h"
+#include "ui/control_names.h"
+#include "ui/dialogs.h"
+#include "ui/fonts.h"
+#include "ui/picture.h"
+#include "ui/resources.h"
+#include "ui/twips.h"
 
 namespace korvel {
 
@@ -116,7 +117,7 @@ void Fmodel::Comfs_Click(int index) {
     if (index != 0) {
         w.Frmplan->setVisible(true);
         w.Picout->setVisible(false);
-        w.guidesetup();
+        w.guided().guidesetup();
     } else {
         w.Frmplan->setVisible(false);
         w.Picout->setVisible(true);

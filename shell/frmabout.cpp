@@ -5,10 +5,10 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 
-#include "shell/fonts.h"
-#include "shell/picture.h"
-#include "shell/resources.h"
-#include "shell/twips.h"
+#include "ui/fonts.h"
+#include "ui/picture.h"
+#include "ui/resources.h"
+#include "ui/twips.h"
 
 namespace korvel {
 

@@ -16,15 +16,18 @@
 
 #include "graph/frmgraph.h"
 #include "guided/enter_key.h"
-#include "guided/frmplan_build.h"
-#include "shell/dialogs.h"
-#include "shell/fonts.h"
+#include "guided/guided_input.h"
+#include "review/data_lists.h"
+#include "review/list_review.h"
 #include "shell/frmabout.h"
 #include "shell/frmain_build.h"
-#include "shell/picture.h"
-#include "shell/printer.h"
-#include "shell/resources.h"
-#include "shell/twips.h"
+#include "shell/frmplan_build.h"
+#include "ui/dialogs.h"
+#include "ui/fonts.h"
+#include "ui/picture.h"
+#include "ui/printer.h"
+#include "ui/resources.h"
+#include "ui/twips.h"
 
 namespace korvel {
 
@@ -40,6 +43,7 @@ Frmain::Frmain(Dialogs& dialogs, Printer& printer)
     : dialogs_(dialogs), printer_(printer), endProgram_([] { QCoreApplication::exit(0); }) {
     initResources();
     buildWindow();
+    buildParts();
     connectHandlers();
 }
 
@@ -61,18 +65,7 @@ void Frmain::buildWindow() {
     buildPicout(client, *this);
     buildFrmplan(client, *this);
 
-    ImageList1 =
-        new ImageList(QStringLiteral("ImageList1"),
-                      {QStringLiteral(":/marker_current.svg"), QStringLiteral(":/marker_done.svg"),
-                       QStringLiteral(":/marker_load_done.svg")},
-                      this);
-    ImageList2 =
-        new ImageList(QStringLiteral("ImageList2"),
-                      {QStringLiteral(":/support_1.svg"), QStringLiteral(":/support_2.svg"),
-                       QStringLiteral(":/support_3.svg"), QStringLiteral(":/load_1.svg"),
-                       QStringLiteral(":/load_2.svg"), QStringLiteral(":/load_3.svg"),
-                       QStringLiteral(":/load_4.svg")},
-                      this);
+    buildImageLists();
     sfile = new FileDialogControl(QStringLiteral("sfile"), this);
     graph_ = new Frmgraph(dialogs_, printer_, this);
 
@@ -91,28 +84,49 @@ void Frmain::buildWindow() {
     layout()->activate();
 }
 
+void Frmain::buildImageLists() {
+    ImageList1 =
+        new ImageList(QStringLiteral("ImageList1"),
+                      {QStringLiteral(":/marker_current.svg"), QStringLiteral(":/marker_done.svg"),
+                       QStringLiteral(":/marker_load_done.svg")},
+                      this);
+    ImageList2 =
+        new ImageList(QStringLiteral("ImageList2"),
+                      {QStringLiteral(":/support_1.svg"), QStringLiteral(":/support_2.svg"),
+                       QStringLiteral(":/support_3.svg"), QStringLiteral(":/load_1.svg"),
+                       QStringLiteral(":/load_2.svg"), QStringLiteral(":/load_3.svg"),
+                       QStringLiteral(":/load_4.svg")},
+                      this);
+}
+
+// The review asks for the review layout; the guided input for the base
+// layout and for the text panel, shown at the review and emptied at a new
+// input.
+void Frmain::buildParts() {
+    lists_ = std::make_unique<DataLists>(*this, frame, *ImageList1);
+    lists_->setRowStored([this] { graphWindow().modelRead(frame); });
+    review_ = std::make_unique<ListReview>(*this, frame, dialogs_, *lists_, [this] { mlayout(); });
+    GuidedHooks hooks;
+    hooks.baselayout = [this] { baselayout(); };
+    hooks.showPanes = [this](bool shown) { Picout->setVisible(shown); };
+    hooks.clearPanes = [this] {
+        Tsend->setPlainText(QString());
+        Tsend1->setPlainText(QString());
+        hasReport_ = false;
+        L1->setText(QStringLiteral("数据输入"));
+    };
+    hooks.modelReset = [this] { graphWindow().modelRead(frame); };
+    guided_ = std::make_unique<GuidedInput>(*this, frame, dialogs_, *lists_, *review_, *ImageList1,
+                                            *ImageList2, std::move(hooks));
+}
+
 void Frmain::connectHandlers() {
     connect(Tsend1, &QPlainTextEdit::textChanged, this, &Frmain::Tsend1_Change);
     connect(Tsend2, &QTextEdit::textChanged, this, &Frmain::guardGuide);
     connect(Comsee, &QPushButton::clicked, this, &Frmain::Comsee_Click);
     connect(Comend, &QPushButton::clicked, this, &Frmain::Comend_Click);
     connect(Commdf, &QPushButton::clicked, this, &Frmain::Commdf_Click);
-    for (int i = 0; i < 2; ++i) {
-        connect(Cominput[i], &QPushButton::clicked, this, [this, i] { Cominput_Click(i); });
-    }
-    connect(Comyes2, &QPushButton::clicked, this, &Frmain::Comyes2_Click);
-    connect(Comyes1, &QPushButton::clicked, this, &Frmain::Comyes1_Click);
-    // A pick from the list, by mouse or keyboard; setting the index from
-    // the program picks nothing.
-    connect(ICombo1, &QComboBox::activated, this, &Frmain::ICombo1_Click);
-    connect(ICombo2, &QComboBox::activated, this, &Frmain::ICombo2_Click);
-    for (int i = 0; i < 7; ++i) {
-        connect(lvListView[i], &QTreeWidget::itemClicked, this,
-                [this, i](QTreeWidgetItem* item) { lvListView_ItemClick(i, item); });
-    }
-    for (int i = 0; i < 3; ++i) {
-        connect(Comcleck[i], &QPushButton::clicked, this, [this, i] { Comcleck_Click(i); });
-    }
+    connectGuided();
     connect(mnucomput, &QAction::triggered, this, &Frmain::mnucomput_Click);
     connect(mnucalc, &QAction::triggered, this, &Frmain::mnucalc_Click);
     connect(mnuabout, &QAction::triggered, this, &Frmain::mnuabout_Click);
@@ -123,6 +137,27 @@ void Frmain::connectHandlers() {
     connect(mnuprint, &QAction::triggered, this, &Frmain::mnuprint_Click);
     connect(mnuexit, &QAction::triggered, this, &Frmain::mnuexit_Click);
     new EnterKey(*this, this);
+}
+
+void Frmain::connectGuided() {
+    GuidedInput* g = guided_.get();
+    ListReview* r = review_.get();
+    for (int i = 0; i < 2; ++i) {
+        connect(Cominput[i], &QPushButton::clicked, this, [g, i] { g->Cominput_Click(i); });
+    }
+    connect(Comyes2, &QPushButton::clicked, this, [g] { g->Comyes2_Click(); });
+    connect(Comyes1, &QPushButton::clicked, this, [g] { g->Comyes1_Click(); });
+    // A pick from the list, by mouse or keyboard; setting the index from
+    // the program picks nothing.
+    connect(ICombo1, &QComboBox::activated, this, [g] { g->ICombo1_Click(); });
+    connect(ICombo2, &QComboBox::activated, this, [g] { g->ICombo2_Click(); });
+    for (int i = 0; i < 7; ++i) {
+        connect(lvListView[i], &QTreeWidget::itemClicked, this,
+                [r, i](QTreeWidgetItem* item) { r->lvListView_ItemClick(i, item); });
+    }
+    for (int i = 0; i < 3; ++i) {
+        connect(Comcleck[i], &QPushButton::clicked, this, [r, i] { r->Comcleck_Click(i); });
+    }
 }
 
 void Frmain::headingsToFrame() {

@@ -2,8 +2,9 @@
 // input and of the report, the banner and the menu bar. The window class
 // holds the controls and the frame state; its procedures live in files by
 // subject: classic_entry.cpp (classic text input), computation.cpp (the
-// command "开始计算"), layouts.cpp, shell_menus.cpp, file_commands.cpp and
-// guided/.
+// command "开始计算"), layouts.cpp, shell_menus.cpp and file_commands.cpp.
+// The guided input (guided/) and the data lists with their review
+// (review/) are parts of their own, given the controls they use.
 #pragma once
 
 #include <QMainWindow>
@@ -15,15 +16,18 @@
 #include "model/errors.h"
 #include "model/frame.h"
 #include "rawdata/record_lines.h"
-#include "shell/frmain_controls.h"
+#include "ui/controls.h"
 
 class QMimeData;
 class QTreeWidgetItem;
 
 namespace korvel {
 
+class DataLists;
 class Dialogs;
 class FileDialogControl;
+class GuidedInput;
+class ListReview;
 class Frmabout;
 class Frmgraph;
 class MirrorPane;
@@ -94,38 +98,11 @@ class Frmain : public QMainWindow,
     // start size (stretch.cpp); the twips geometry stays as set.
     void applyStretch();
 
-    // Guided input (guided/): the set-up, the step sequence of "确定", the
-    // row entry of "下一个", the load counts and the picture pickers.
-    void guidesetup();
-    void Cominput_Click(int index);
-    void Comyes2_Click();
-    void Comyes1_Click();
-    void ICombo1_Click();
-    void ICombo2_Click();
-    // Why the fields of list `list`'s panel cannot be stored as a row (an
-    // end node outside 16 bits, a number too large for the model); empty
-    // when they can. The row entry and the correction both refuse such a row.
-    QString storeRefusal(int list) const;
-
-    // The seven data lists (review/): store procedures that write a list
-    // row and the model together, showing lists, the step markers, and the
-    // review with paging and correction.
-    void add1();
-    void add2();
-    void addz1(int k);
-    void addz2(int k);
-    void addz3(int k);
-    void addz4(int k);
-    void addz5(int k);
-    void seelist(int n);
-    void headlay(int n);
-    // Adds the columns of list n (captions and widths) in report view.
-    void createColumns(int n);
-    void check();
-    void lvListView_ItemClick(int index, QTreeWidgetItem* item);
-    void datatopic();
-    void modify();
-    void Comcleck_Click(int index);
+    // The guided input, the data lists and their review; the window
+    // wires its controls to them.
+    GuidedInput& guided() { return *guided_; }
+    DataLists& lists() { return *lists_; }
+    ListReview& review() { return *review_; }
 
     // Menu commands of the shell (shell_menus.cpp).
     void mnucomput_Click();
@@ -170,7 +147,10 @@ class Frmain : public QMainWindow,
     enum class UnsavedWork { Nothing, Report, RawText, GuidedRows };
 
     void buildWindow();
+    void buildImageLists();
+    void buildParts();
     void connectHandlers();
+    void connectGuided();
     bool exitCommand();
     UnsavedWork unsavedWork() const;
     void saveWork(UnsavedWork work);
@@ -184,6 +164,9 @@ class Frmain : public QMainWindow,
     QWidget* startWindow_ = nullptr;
     std::unique_ptr<Frmabout> about_;
     Frmgraph* graph_ = nullptr;
+    std::unique_ptr<DataLists> lists_;
+    std::unique_ptr<ListReview> review_;
+    std::unique_ptr<GuidedInput> guided_;
     std::function<void()> endProgram_;
     // The line of each row of the raw data text read last.
     RecordLines recordLines_;

@@ -9,11 +9,11 @@
 #include <QPushButton>
 #include <QTextEdit>
 
-#include "shell/fonts.h"
-#include "shell/mirror_pane.h"
-#include "shell/picture.h"
-#include "shell/raw_text_edit.h"
-#include "shell/twips.h"
+#include "ui/fonts.h"
+#include "ui/mirror_pane.h"
+#include "ui/picture.h"
+#include "ui/raw_text_edit.h"
+#include "ui/twips.h"
 
 namespace korvel {
 

@@ -1,10 +1,10 @@
 // Building the main window's own controls: the text panel Picout, the
-// banner and the menu bar. The guided panel is built in guided/.
+// banner and the menu bar. The guided panel is built in frmplan_build.cpp.
 #pragma once
 
 #include <QColor>
 
-#include "shell/frmain_controls.h"
+#include "ui/controls.h"
 
 class QMenuBar;
 class QWidget;

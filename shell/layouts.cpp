@@ -5,7 +5,7 @@
 #include <QTreeWidget>
 
 #include "shell/frmain.h"
-#include "shell/twips.h"
+#include "ui/twips.h"
 
 namespace korvel {
 

@@ -1,9 +1,9 @@
 // The shell's menu commands: a new computation, the calculator, the about
 // box. Leaving the program is in file_commands.cpp.
 #include "shell/calculator.h"
-#include "shell/dialogs.h"
 #include "shell/frmabout.h"
 #include "shell/frmain.h"
+#include "ui/dialogs.h"
 
 namespace korvel {
 

@@ -12,7 +12,7 @@
 #include <algorithm>
 
 #include "shell/frmain.h"
-#include "shell/twips.h"
+#include "ui/twips.h"
 
 namespace korvel {
 

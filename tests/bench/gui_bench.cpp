@@ -32,13 +32,13 @@
 #include "rawdata/raw_reader.h"
 #include "report/report.h"
 #include "shell/computation.h"
-#include "shell/control_names.h"
-#include "shell/dialogs.h"
 #include "shell/fmodel.h"
-#include "shell/fonts.h"
 #include "shell/frmain.h"
-#include "shell/mirror_pane.h"
-#include "shell/printer.h"
+#include "ui/control_names.h"
+#include "ui/dialogs.h"
+#include "ui/fonts.h"
+#include "ui/mirror_pane.h"
+#include "ui/printer.h"
 
 namespace {
 

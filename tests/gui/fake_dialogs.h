@@ -9,8 +9,8 @@
 #include <functional>
 #include <vector>
 
-#include "shell/dialogs.h"
-#include "shell/printer.h"
+#include "ui/dialogs.h"
+#include "ui/printer.h"
 
 namespace korvel::test {
 

@@ -33,13 +33,13 @@
 #include "rawdata/raw_reader.h"
 #include "report/report.h"
 #include "results/frame_results.h"
-#include "shell/printer.h"
+#include "ui/printer.h"
 
 namespace korvel::test {
 
-// kExampleText with the loads doubled: the same frame, other results.
+// kExamplePaneText with the loads doubled: the same frame, other results.
 inline QString doubledLoads() {
-    QString text = kExampleText;
+    QString text = kExamplePaneText;
     text.replace(QStringLiteral("2,10,0,0"), QStringLiteral("2,20,0,0"));
     text.replace(QStringLiteral("2,4,5,6"), QStringLiteral("2,4,10,6"));
     return text;

@@ -14,10 +14,10 @@
 
 #include "graph/frmgraph.h"
 #include "gui_helpers.h"
-#include "shell/dialogs.h"
 #include "shell/fmodel.h"
 #include "shell/frmain.h"
-#include "shell/printer.h"
+#include "ui/dialogs.h"
+#include "ui/printer.h"
 
 namespace korvel::test {
 

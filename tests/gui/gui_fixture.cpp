@@ -1,6 +1,12 @@
 #include "gui_fixture.h"
 
+#include <QTreeWidget>
+
+#include "analysis/driver.h"
 #include "gui_helpers.h"
+#include "rawdata/raw_reader.h"
+#include "report/report.h"
+#include "shell/computation.h"
 
 namespace korvel::test {
 
@@ -20,6 +26,16 @@ Frmain& ProgramTest::choose(int mode) {
 Frmain& ProgramTest::main() {
     if (start->mainWindow() == nullptr) throw ControlError("the main window does not exist");
     return *start->mainWindow();
+}
+
+QTreeWidget& ProgramTest::list(int n) { return control<QTreeWidget>(&main(), "lvListView", n); }
+
+QString coreReport(const QString& text) {
+    Frame f;
+    giandata(f, text.toStdString());
+    Report report;
+    runAnalysis(f, report);
+    return paneText(report);
 }
 
 }  // namespace korvel::test

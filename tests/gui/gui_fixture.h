@@ -7,33 +7,20 @@
 #include <QString>
 #include <memory>
 
+#include "common/example_model.h"
 #include "fake_dialogs.h"
 #include "shell/fmodel.h"
 #include "shell/frmain.h"
 
+class QTreeWidget;
+
 namespace korvel::test {
 
-// The raw data text of a two-member frame: node 1 at (0, 0) and node 3 at
-// (6, 4) fixed, a horizontal force of 10 at node 2, a distributed load of 5
-// over the whole of element 2.
-inline const QString kExampleText = QStringLiteral(
-    "\"平面刚结构1\",\"VS-100\",\"\"\n"
-    "200,2,3,6,1\n"
-    "1,2,1,2\n"
-    "2,3,1,2\n"
-    "0,0\n"
-    "0,4\n"
-    "6,4\n"
-    "11,0\n"
-    "12,0\n"
-    "13,0\n"
-    "31,0\n"
-    "32,0\n"
-    "33,0\n"
-    "1\n"
-    "2,10,0,0\n"
-    "1\n"
-    "2,4,5,6\n");
+// The example's raw data text with LF line ends, as a pane holds it.
+inline const QString kExamplePaneText = QString::fromStdString(joined(kExampleLines, "\n"));
+
+// The report the core writes for `text`, as a pane shows it.
+QString coreReport(const QString& text);
 
 class ProgramTest : public ::testing::Test {
   protected:
@@ -44,6 +31,8 @@ class ProgramTest : public ::testing::Test {
     Frmain& choose(int mode);
     // The main window; the test fails if no mode has been chosen yet.
     Frmain& main();
+    // The data list lvListView(n) of the main window.
+    QTreeWidget& list(int n);
 
     FakeDialogs dialogs;
     FakePrinter printer;

@@ -6,7 +6,7 @@
 #include <QPlainTextEdit>
 #include <QTextEdit>
 
-#include "shell/mirror_pane.h"
+#include "ui/mirror_pane.h"
 
 namespace korvel::test {
 

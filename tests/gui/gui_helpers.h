@@ -9,7 +9,7 @@
 #include <stdexcept>
 #include <string>
 
-#include "shell/control_names.h"
+#include "ui/control_names.h"
 
 namespace korvel::test {
 

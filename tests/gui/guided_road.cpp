@@ -90,8 +90,6 @@ void GuidedTest::walkTo(int step) {
 
 QString GuidedTest::caption() { return control<QGroupBox>(w, QStringLiteral("F1")).title(); }
 
-QTreeWidget& GuidedTest::list(int n) { return control<QTreeWidget>(w, "lvListView", n); }
-
 QComboBox& GuidedTest::combo(const QString& name) { return control<QComboBox>(w, name); }
 
 bool GuidedTest::shown(const QString& name) { return shownIn(control(w, name)); }

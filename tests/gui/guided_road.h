@@ -33,7 +33,6 @@ class GuidedTest : public ProgramTest {
     void walkTo(int step);
 
     QString caption();
-    QTreeWidget& list(int n);
     QComboBox& combo(const QString& name);
     bool shown(const QString& name);
     // The last message box, which the test expects to exist.

@@ -18,14 +18,16 @@
 
 #include "gui_fixture.h"
 #include "gui_helpers.h"
+#include "guided/guided_input.h"
+#include "review/list_review.h"
 #include "shell/application.h"
-#include "shell/dialogs.h"
 #include "shell/fmodel.h"
 #include "shell/frmabout.h"
 #include "shell/frmain.h"
-#include "shell/picture.h"
-#include "shell/printer.h"
-#include "shell/twips.h"
+#include "ui/dialogs.h"
+#include "ui/picture.h"
+#include "ui/printer.h"
+#include "ui/twips.h"
 
 namespace korvel::test {
 
@@ -67,7 +69,7 @@ bool save(QWidget& w, const QString& path) {
 
 // Computes the example and scrolls the report to its results.
 void computeExample(Frmain& w) {
-    typeInto(&w, QStringLiteral("Tsend1"), kExampleText);
+    typeInto(&w, QStringLiteral("Tsend1"), kExamplePaneText);
     click(&w, QStringLiteral("Comend"));
     w.move(0, 0);
     const QTextBlock results = w.Tsend1->document()->find(QStringLiteral("结果输出")).block();
@@ -91,43 +93,43 @@ bool saveGuidedRoad(Frmain& w, const QString& dir) {
         return save(w, dir + QStringLiteral("/%1.png").arg(QLatin1String(name)));
     };
     bool ok = shot("guided_p0");
-    w.Cominput_Click(0);
+    w.guided().Cominput_Click(0);
     ok = shot("guided_p1") && ok;
-    w.Cominput_Click(0);
-    w.Cominput_Click(1);
+    w.guided().Cominput_Click(0);
+    w.guided().Cominput_Click(1);
     ok = shot("guided_p2") && ok;
     setCombo(w.C3[0], "2");
     setCombo(w.C3[1], "3");
-    w.Cominput_Click(1);
-    w.Cominput_Click(0);
+    w.guided().Cominput_Click(1);
+    w.guided().Cominput_Click(0);
     const char* coordinates[3][2] = {{"0", "0"}, {"0", "4"}, {"6", "4"}};
     for (const auto& xy : coordinates) {
         w.T4[0]->setText(QString::fromLatin1(xy[0]));
         w.T4[1]->setText(QString::fromLatin1(xy[1]));
-        w.Cominput_Click(1);
+        w.guided().Cominput_Click(1);
     }
     ok = shot("guided_p3") && ok;
-    w.Cominput_Click(0);
+    w.guided().Cominput_Click(0);
     for (int type = 0; type < 3; ++type) {
         pickPicture(w.ICombo1, type);
-        w.Cominput_Click(1);
+        w.guided().Cominput_Click(1);
     }
     ok = shot("guided_p4") && ok;
-    w.Cominput_Click(0);
+    w.guided().Cominput_Click(0);
     w.T6[0]->setText(QStringLiteral("1"));
-    w.Comyes2_Click();
+    w.guided().Comyes2_Click();
     setCombo(w.C6, "3");
     ok = shot("guided_p5") && ok;
-    w.Cominput_Click(1);
-    w.Cominput_Click(0);
+    w.guided().Cominput_Click(1);
+    w.guided().Cominput_Click(0);
     w.T7[0]->setText(QStringLiteral("1"));
-    w.Comyes1_Click();
+    w.guided().Comyes1_Click();
     pickPicture(w.ICombo2, 0);
     ok = shot("guided_p6") && ok;
-    w.Cominput_Click(1);
-    w.Cominput_Click(0);
+    w.guided().Cominput_Click(1);
+    w.guided().Cominput_Click(0);
     ok = shot("review") && ok;
-    w.lvListView_ItemClick(6, w.lvListView[6]->topLevelItem(0));
+    w.review().lvListView_ItemClick(6, w.lvListView[6]->topLevelItem(0));
     ok = shot("review_row") && ok;
     return ok;
 }
@@ -178,13 +180,13 @@ int saveDesktopScreenshots(const QString& dir) {
     w.move(40, 40);
     settle(500);
     // Node 3 placed on node 2: element 2 has no length.
-    QString faulty = kExampleText;
+    QString faulty = kExamplePaneText;
     faulty.replace(QStringLiteral("6,4\n11,0"), QStringLiteral("0,4\n11,0"));
     typeInto(&w, QStringLiteral("Tsend1"), faulty);
     click(&w, QStringLiteral("Comend"));
     w.mnudata_Click();
 
-    w.Tsend1->setPlainText(kExampleText);
+    w.Tsend1->setPlainText(kExamplePaneText);
     click(&w, QStringLiteral("Comend"));
     if (Twips::width(w.Tsend1) <= 4455) w.Comsee_Click();  // the report across the window
     w.showMaximized();

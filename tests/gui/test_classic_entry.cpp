@@ -11,13 +11,16 @@
 #include <ostream>
 #include <string>
 
+#include "common/case_printer.h"
 #include "gui_fixture.h"
 #include "gui_helpers.h"
 #include "shell/classic_entry.h"
-#include "shell/twips.h"
+#include "ui/twips.h"
 
 namespace korvel::test {
 namespace {
+
+using test::PrintTo;
 
 TEST(FormatText, TwentyTwoLinesOfFiveHundredFortyTwoCharacters) {
     const QString guide = buildFormatText();
@@ -225,7 +228,7 @@ TEST_F(ClassicEntryTest, EmptyTextFailsAsAFormatErrorAndComputesNothing) {
 
 TEST_F(ClassicEntryTest, OneFieldTooFewFailsAsAFormatError) {
     // The last member-load row lacks its distance.
-    QString text = kExampleText;
+    QString text = kExamplePaneText;
     text.replace(QStringLiteral("2,4,5,6\n"), QStringLiteral("2,4,5\n"));
     typeInto(&main(), QStringLiteral("Tsend1"), text);
     dialogs.answer(MsgAnswer::Ok);
@@ -245,7 +248,7 @@ TEST_F(ClassicEntryTest, OneFieldTooFewFailsAsAFormatError) {
 }
 
 TEST_F(ClassicEntryTest, NoToTheQuestionComputesNothingAndEnablesComend) {
-    typeInto(&main(), QStringLiteral("Tsend1"), kExampleText);
+    typeInto(&main(), QStringLiteral("Tsend1"), kExamplePaneText);
     dialogs.answer(MsgAnswer::No);
     click(&main(), QStringLiteral("Comend"));
     ASSERT_EQ(dialogs.messages.size(), 1u);
@@ -255,8 +258,8 @@ TEST_F(ClassicEntryTest, NoToTheQuestionComputesNothingAndEnablesComend) {
     EXPECT_EQ(m.icon, MsgIcon::Information);
     EXPECT_EQ(m.buttons, MsgButtons::YesNo);
     EXPECT_EQ(main().frame.dataValid, 1);
-    EXPECT_EQ(tsend1().toPlainText(), kExampleText);
-    EXPECT_EQ(tsend().toPlainText(), kExampleText) << "the reader's copy stays in Tsend";
+    EXPECT_EQ(tsend1().toPlainText(), kExamplePaneText);
+    EXPECT_EQ(tsend().toPlainText(), kExamplePaneText) << "the reader's copy stays in Tsend";
     EXPECT_TRUE(comend().isEnabled());
     expectTwoPanes();
     // The heading texts read from the text stand in the title boxes.

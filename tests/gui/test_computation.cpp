@@ -16,19 +16,10 @@
 #include "report/report.h"
 #include "shell/classic_entry.h"
 #include "shell/computation.h"
-#include "shell/twips.h"
+#include "ui/twips.h"
 
 namespace korvel::test {
 namespace {
-
-// The report the core writes for `text`, as a pane shows it.
-QString coreReport(const QString& text) {
-    Frame f;
-    giandata(f, text.toStdString());
-    Report report;
-    runAnalysis(f, report);
-    return paneText(report);
-}
 
 class ComputationTest : public ProgramTest {
   protected:
@@ -59,18 +50,18 @@ class ComputationTest : public ProgramTest {
 };
 
 TEST_F(ComputationTest, ClassicRoadEndsWithTheReportInBothPanes) {
-    computeTyped(kExampleText);
+    computeTyped(kExamplePaneText);
     ASSERT_EQ(dialogs.messages.size(), 1u) << "only the question, no error";
     expectQuestion(dialogs.messages[0]);
 
     const QString report = pane("Tsend1");
-    EXPECT_EQ(report, coreReport(kExampleText));
+    EXPECT_EQ(report, coreReport(kExamplePaneText));
     EXPECT_EQ(pane("Tsend"), report);
     EXPECT_FALSE(report.contains(QLatin1Char('\r')));
     EXPECT_TRUE(report.contains(QStringLiteral("平面刚结构1")));
     EXPECT_TRUE(report.contains(QStringLiteral("结果输出")));
     // The typed text was already in the written form.
-    EXPECT_EQ(pane("Tsend2"), kExampleText);
+    EXPECT_EQ(pane("Tsend2"), kExamplePaneText);
     EXPECT_EQ(control<QLabel>(&main(), QStringLiteral("L1")).text(), QStringLiteral("结果输出"));
     EXPECT_FALSE(comendEnabled());
     EXPECT_FALSE(control(&main(), QStringLiteral("Frmplan")).isVisible());
@@ -84,19 +75,19 @@ TEST_F(ComputationTest, ClassicRoadEndsWithTheReportInBothPanes) {
 
 TEST_F(ComputationTest, TextIsNormalizedInTsend2) {
     // The same fields, every record on one line and a blank after a comma.
-    QString typed = kExampleText;
+    QString typed = kExamplePaneText;
     typed.replace(QLatin1Char('\n'), QLatin1Char(','));
     typed.replace(QStringLiteral("200,"), QStringLiteral(" 200,"));
     typed.chop(1);
     computeTyped(typed);
     ASSERT_EQ(dialogs.messages.size(), 1u);
-    EXPECT_EQ(pane("Tsend2"), kExampleText);
-    EXPECT_EQ(pane("Tsend1"), coreReport(kExampleText));
+    EXPECT_EQ(pane("Tsend2"), kExamplePaneText);
+    EXPECT_EQ(pane("Tsend1"), coreReport(kExamplePaneText));
 }
 
 TEST_F(ComputationTest, NodeHeldByNothingEmptiesTheReportAndGivesTheTextBack) {
     // A fourth node that no member touches and no support holds.
-    QString text = kExampleText;
+    QString text = kExamplePaneText;
     text.replace(QStringLiteral("200,2,3,6,1"), QStringLiteral("200,2,4,6,1"));
     text.replace(QStringLiteral("6,4\n"), QStringLiteral("6,4\n10,0\n"));
     bool cursorRestoredAtTheMessage = false;
@@ -129,7 +120,7 @@ TEST_F(ComputationTest, NodeHeldByNothingEmptiesTheReportAndGivesTheTextBack) {
 
 TEST_F(ComputationTest, ReportReachesEachPaneInOneUpdate) {
     // 300 load cases: the echo and 300 pairs of result blocks.
-    QString text = kExampleText;
+    QString text = kExamplePaneText;
     text.replace(QStringLiteral("200,2,3,6,1"), QStringLiteral("200,2,3,6,300"));
     int tsend1Updates = 0;
     int tsendUpdates = 0;
@@ -147,7 +138,7 @@ TEST_F(ComputationTest, ReportReachesEachPaneInOneUpdate) {
 }
 
 TEST_F(ComputationTest, ClassicSetupAfterAComputation) {
-    computeTyped(kExampleText);
+    computeTyped(kExamplePaneText);
     ASSERT_FALSE(comendEnabled());
     ::korvel::test::choose(&main(), QStringLiteral("mnucomput"));
     choose(0);
@@ -166,7 +157,7 @@ TEST_F(ComputationTest, ClassicSetupAfterAComputation) {
 }
 
 TEST_F(ComputationTest, ToggleAfterAComputationShowsTheGuideInTsend2) {
-    computeTyped(kExampleText);
+    computeTyped(kExamplePaneText);
     click(&main(), QStringLiteral("Comsee"));
     EXPECT_EQ(Twips::width(&control(&main(), QStringLiteral("Tsend1"))), 4455);
     // L11 still reads "输入格式": the raw data pane now shows the guide.
@@ -174,7 +165,7 @@ TEST_F(ComputationTest, ToggleAfterAComputationShowsTheGuideInTsend2) {
 }
 
 TEST_F(ComputationTest, TitlesTypedInTheHeadingGoToTheRawDataText) {
-    QString text = kExampleText;
+    QString text = kExamplePaneText;
     text.replace(QStringLiteral("\"平面刚结构1\",\"VS-100\",\"\""),
                  QStringLiteral("\"门架,甲\",\"A-1\",\"2024\""));
     computeTyped(text);

@@ -22,9 +22,9 @@
 #include "gui_fixture.h"
 #include "gui_helpers.h"
 #include "shell/application.h"
-#include "shell/dialogs.h"
-#include "shell/mirror_pane.h"
-#include "shell/twips.h"
+#include "ui/dialogs.h"
+#include "ui/mirror_pane.h"
+#include "ui/twips.h"
 
 namespace korvel::test {
 namespace {
@@ -94,13 +94,13 @@ class DesktopTest : public ProgramTest {
 };
 
 TEST_F(DesktopTest, FileNamedAtStartUpOpensOnTheClassicRoad) {
-    const QString path = writeFile("frame.dat", kExampleText);
+    const QString path = writeFile("frame.dat", kExamplePaneText);
     ASSERT_TRUE(start->openDataFile(path));
     Frmain& w = main();
     EXPECT_TRUE(w.isVisible());
     EXPECT_FALSE(start->isVisible());
-    EXPECT_EQ(w.Tsend1->toPlainText(), kExampleText);
-    EXPECT_EQ(w.Tsend2->toPlainText(), kExampleText);
+    EXPECT_EQ(w.Tsend1->toPlainText(), kExamplePaneText);
+    EXPECT_EQ(w.Tsend2->toPlainText(), kExamplePaneText);
     EXPECT_EQ(w.L1->text(), QStringLiteral("数据修改区"));
     EXPECT_EQ(w.L11->text(), QStringLiteral("原文件区"));
     EXPECT_FALSE(w.Frmplan->isVisible());
@@ -123,21 +123,21 @@ TEST_F(DesktopTest, UnreadableFileNamedAtStartUpSaysWhyAndKeepsTheStartWindow) {
 TEST_F(DesktopTest, DroppedDataFileLoadsAsTheMenuCommandDoes) {
     Frmain& w = choose(0);
     typeInto(&w, QStringLiteral("Tsend1"), QStringLiteral("typed"));
-    const QString path = writeFile("dropped.dat", kExampleText);
+    const QString path = writeFile("dropped.dat", kExamplePaneText);
     drop(w.Tsend1->viewport(), path);
-    EXPECT_EQ(w.Tsend1->toPlainText(), kExampleText) << "loaded, not its name inserted";
+    EXPECT_EQ(w.Tsend1->toPlainText(), kExamplePaneText) << "loaded, not its name inserted";
     EXPECT_EQ(w.L11->text(), QStringLiteral("原文件区"));
 
     // Another kind of file, and a .dat file that cannot be read, change nothing.
     drop(&w, writeFile("notes.txt", QStringLiteral("x")));
-    EXPECT_EQ(w.Tsend1->toPlainText(), kExampleText);
+    EXPECT_EQ(w.Tsend1->toPlainText(), kExamplePaneText);
     const QString gone = writeFile("gone.dat", QStringLiteral("x"));
     QFile::remove(gone);
     dialogs.answer(MsgAnswer::Ok);
     drop(&w, gone);
     ASSERT_EQ(dialogs.messages.size(), 1u);
     EXPECT_EQ(dialogs.messages[0].icon, MsgIcon::Critical);
-    EXPECT_EQ(w.Tsend1->toPlainText(), kExampleText);
+    EXPECT_EQ(w.Tsend1->toPlainText(), kExamplePaneText);
 }
 
 TEST_F(DesktopTest, PanesAndListsGrowWithTheWindow) {
@@ -183,7 +183,7 @@ TEST_F(DesktopTest, LayoutsStillSetTheirSizes) {
 
 TEST_F(DesktopTest, ReportReachesTheMirrorOnlyWhenRead) {
     Frmain& w = choose(0);
-    typeInto(&w, QStringLiteral("Tsend1"), kExampleText);
+    typeInto(&w, QStringLiteral("Tsend1"), kExamplePaneText);
     dialogs.answer(MsgAnswer::Yes);
     click(&w, QStringLiteral("Comend"));
     const QString report = w.Tsend1->toPlainText();
@@ -201,7 +201,7 @@ TEST_F(DesktopTest, ReportReachesTheMirrorOnlyWhenRead) {
 
 TEST_F(DesktopTest, MirrorIsFilledOnceItCanBeSeen) {
     Frmain& w = choose(0);
-    typeInto(&w, QStringLiteral("Tsend1"), kExampleText);
+    typeInto(&w, QStringLiteral("Tsend1"), kExamplePaneText);
     dialogs.answer(MsgAnswer::Yes);
     click(&w, QStringLiteral("Comend"));
     click(&w, QStringLiteral("Comsee"));  // two panes: Tsend2 covers Tsend

@@ -10,9 +10,9 @@
 #include <QTimer>
 
 #include "fake_dialogs.h"
-#include "shell/dialogs.h"
-#include "shell/fonts.h"
-#include "shell/printer.h"
+#include "ui/dialogs.h"
+#include "ui/fonts.h"
+#include "ui/printer.h"
 
 namespace korvel::test {
 namespace {

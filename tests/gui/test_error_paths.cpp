@@ -9,16 +9,19 @@
 #include <QTextBlock>
 #include <QTextEdit>
 
+#include "common/case_printer.h"
 #include "gui_fixture.h"
 #include "gui_helpers.h"
-#include "shell/raw_text_edit.h"
+#include "ui/raw_text_edit.h"
 
 namespace korvel::test {
 namespace {
 
+using test::PrintTo;
+
 // The example text with line `line` (from 1) replaced, or with extra lines.
 QString exampleWith(int line, const QString& replacement) {
-    QStringList lines = kExampleText.split(QLatin1Char('\n'));
+    QStringList lines = kExamplePaneText.split(QLatin1Char('\n'));
     lines[line - 1] = replacement;
     return lines.join(QLatin1Char('\n'));
 }
@@ -71,7 +74,7 @@ TEST_P(ClassicErrorPath, KeepsTheTextAndLandsOnTheFault) {
     EXPECT_EQ(tsend1().extraSelections()[0].cursor.blockNumber() + 1, c.line);
 
     // Editing clears the mark; one correction and one click compute again.
-    tsend1().setPlainText(kExampleText);
+    tsend1().setPlainText(kExamplePaneText);
     EXPECT_TRUE(tsend1().extraSelections().isEmpty());
     const std::size_t before = dialogs.messages.size();
     dialogs.answer(MsgAnswer::Yes);
@@ -93,7 +96,7 @@ INSTANTIATE_TEST_SUITE_P(
         ErrorPath{"value_that_is_no_number", exampleWith(7, QStringLiteral("6,4m")), kData, 7, 2},
         ErrorPath{"element_of_zero_length", exampleWith(4, QStringLiteral("2,2,1,2")), kData, 4, 0},
         ErrorPath{"node_held_by_nothing",
-                  QString(kExampleText)
+                  QString(kExamplePaneText)
                       .replace(QStringLiteral("200,2,3,6,1"), QStringLiteral("200,2,4,6,1"))
                       .replace(QStringLiteral("6,4\n"), QStringLiteral("6,4\n10,0\n")),
                   kData, 8, 0},

@@ -20,7 +20,7 @@
 #include "rawdata/raw_reader.h"
 #include "report/report.h"
 #include "shell/computation.h"
-#include "shell/twips.h"
+#include "ui/twips.h"
 
 namespace korvel::test {
 namespace {
@@ -43,15 +43,6 @@ QByteArray gbkCrLf(const QString& text) {
     return QByteArray::fromStdString(encodeGbk(toCrLf(text.toStdString())));
 }
 
-// The report the core writes for `text`, as a pane shows it.
-QString coreReport(const QString& text) {
-    Frame f;
-    giandata(f, text.toStdString());
-    Report report;
-    runAnalysis(f, report);
-    return paneText(report);
-}
-
 class FileCommandTest : public ProgramTest {
   protected:
     void SetUp() override {
@@ -71,10 +62,10 @@ class FileCommandTest : public ProgramTest {
     }
     // Types the example, presses "输入完毕" and answers Yes.
     void compute() {
-        typeInto(&main(), QStringLiteral("Tsend1"), kExampleText);
+        typeInto(&main(), QStringLiteral("Tsend1"), kExamplePaneText);
         dialogs.answer(MsgAnswer::Yes);
         click(&main(), QStringLiteral("Comend"));
-        ASSERT_EQ(pane("Tsend1"), coreReport(kExampleText));
+        ASSERT_EQ(pane("Tsend1"), coreReport(kExamplePaneText));
     }
     // Saves through `item` under `path`, answering the completion message.
     void save(const char* item, const QString& path) {
@@ -185,12 +176,12 @@ class LoadTest : public FileCommandTest, public ::testing::WithParamInterface<En
 
 TEST_P(LoadTest, FileShowsInBothPanesAndIsComputedByInputDone) {
     const QString path = dir.filePath(QStringLiteral("模型.dat"));
-    ASSERT_TRUE(writeBytes(path, GetParam().bytes(kExampleText)));
+    ASSERT_TRUE(writeBytes(path, GetParam().bytes(kExamplePaneText)));
     load(path);
 
-    EXPECT_EQ(pane("Tsend1"), kExampleText);
-    EXPECT_EQ(pane("Tsend2"), kExampleText);
-    EXPECT_EQ(pane("Tsend"), kExampleText);
+    EXPECT_EQ(pane("Tsend1"), kExamplePaneText);
+    EXPECT_EQ(pane("Tsend2"), kExamplePaneText);
+    EXPECT_EQ(pane("Tsend"), kExamplePaneText);
     EXPECT_EQ(caption("L1"), QStringLiteral("数据修改区"));
     EXPECT_EQ(caption("L11"), QStringLiteral("原文件区"));
     EXPECT_TRUE(shownIn(control(&main(), QStringLiteral("Tsend2"))));
@@ -202,7 +193,7 @@ TEST_P(LoadTest, FileShowsInBothPanesAndIsComputedByInputDone) {
 
     dialogs.answer(MsgAnswer::Yes);
     click(&main(), QStringLiteral("Comend"));
-    EXPECT_EQ(pane("Tsend1"), coreReport(kExampleText));
+    EXPECT_EQ(pane("Tsend1"), coreReport(kExamplePaneText));
     EXPECT_EQ(main().frame.nodeCount, 3);
 }
 

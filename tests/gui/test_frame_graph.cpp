@@ -48,7 +48,7 @@ TEST_F(GraphTest, ResultViewsWaitForASuccessfulComputation) {
     EXPECT_EQ(enabledViews(), kModelOnly) << "nothing read yet";
     EXPECT_EQ(note(), QStringLiteral("尚未读入模型。"));
 
-    computeTyped(kExampleText, MsgAnswer::No);
+    computeTyped(kExamplePaneText, MsgAnswer::No);
     EXPECT_EQ(enabledViews(), kModelOnly) << "read, not computed";
     EXPECT_TRUE(note().contains(QStringLiteral("须在计算成功后查看"))) << note().toStdString();
     EXPECT_EQ(viewButton(1).toolTip(), QStringLiteral("需先计算成功"));
@@ -57,7 +57,7 @@ TEST_F(GraphTest, ResultViewsWaitForASuccessfulComputation) {
     PictureInput model;
     model.results = modelResults([] {
         Frame f;
-        giandata(f, kExampleText.toStdString());
+        giandata(f, kExamplePaneText.toStdString());
         return f;
     }());
     expectPicture(model, View::Model);
@@ -66,11 +66,11 @@ TEST_F(GraphTest, ResultViewsWaitForASuccessfulComputation) {
 class GraphViewTest : public GraphTest, public ::testing::WithParamInterface<View> {};
 
 TEST_P(GraphViewTest, EachViewIsThePaintingOfTheResults) {
-    computeTyped(kExampleText);
+    computeTyped(kExamplePaneText);
     openWindow();
     EXPECT_EQ(enabledViews(), kAllViews);
     click(&graph(), arrayName("Optview", static_cast<int>(GetParam())));
-    expectPicture(expectedInput(kExampleText), GetParam());
+    expectPicture(expectedInput(kExamplePaneText), GetParam());
 }
 
 std::string viewName(const ::testing::TestParamInfo<View>& info) {
@@ -85,7 +85,7 @@ INSTANTIATE_TEST_SUITE_P(Views, GraphViewTest,
 
 TEST_F(GraphTest, SecondComputationRedrawsTheOpenView) {
     openWindow();
-    computeTyped(kExampleText);
+    computeTyped(kExamplePaneText);
     click(&graph(), arrayName("Optview", 2));
     const QImage first = shown();
     computeTyped(doubledLoads());
@@ -95,11 +95,11 @@ TEST_F(GraphTest, SecondComputationRedrawsTheOpenView) {
 
 TEST_F(GraphTest, NoResultsOfAnEarlierModelAfterANewOne) {
     openWindow();
-    computeTyped(kExampleText);
+    computeTyped(kExamplePaneText);
     click(&graph(), arrayName("Optview", 2));
 
     // A failed computation of another model: its model, no results.
-    QString faulty = kExampleText;
+    QString faulty = kExamplePaneText;
     faulty.replace(QStringLiteral("6,4\n11,0"), QStringLiteral("0,4\n11,0"));
     computeTyped(faulty, MsgAnswer::Yes, true);
     EXPECT_EQ(enabledViews(), kModelOnly);
@@ -110,7 +110,7 @@ TEST_F(GraphTest, NoResultsOfAnEarlierModelAfterANewOne) {
     expectPicture(model, View::Model);
 
     // A loaded file: its model, read for the picture alone.
-    computeTyped(kExampleText);
+    computeTyped(kExamplePaneText);
     QTemporaryDir dir;
     const QString file = dir.filePath(QStringLiteral("lone.dat"));
     QFile out(file);
@@ -123,7 +123,7 @@ TEST_F(GraphTest, NoResultsOfAnEarlierModelAfterANewOne) {
     EXPECT_EQ(graph().content().input.results.model.members.size(), 1u);
 
     // A new start on the classic road: the model is empty again.
-    computeTyped(kExampleText);
+    computeTyped(kExamplePaneText);
     korvel::test::choose(&main(), QStringLiteral("mnucomput"));
     choose(0);
     EXPECT_EQ(enabledViews(), kModelOnly);
@@ -132,7 +132,7 @@ TEST_F(GraphTest, NoResultsOfAnEarlierModelAfterANewOne) {
 
 TEST_F(GraphTest, UnreadableTextShowsNoModel) {
     openWindow();
-    computeTyped(kExampleText);
+    computeTyped(kExamplePaneText);
     dialogs.answer(MsgAnswer::Ok);
     main().Tsend1->setPlainText(QStringLiteral("\"x\",\"y\",\"\"\n200,abc"));
     click(&main(), QStringLiteral("Comend"));
@@ -156,7 +156,7 @@ class GraphMechanismTest : public GraphTest, public ::testing::WithParamInterfac
 TEST_P(GraphMechanismTest, FailureMarksTheNodeAndShowsTheMotion) {
     const MechanismCase& c = GetParam();
     openWindow();
-    computeTyped(kExampleText);
+    computeTyped(kExamplePaneText);
     computeTyped(c.text(), MsgAnswer::Yes, true);
     const QString reason = dialogs.messages.back().reason;
     const QString place = QStringLiteral("结点 %1 的").arg(c.node);
@@ -181,7 +181,7 @@ TEST_P(GraphMechanismTest, FailureMarksTheNodeAndShowsTheMotion) {
     expectPicture(expected, View::Deformed);
 
     // Mended, the frame computes: the motion is gone with the failure.
-    computeTyped(kExampleText);
+    computeTyped(kExamplePaneText);
     EXPECT_FALSE(graph().content().input.mechanism);
     EXPECT_EQ(enabledViews(), kAllViews);
 }

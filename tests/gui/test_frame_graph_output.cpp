@@ -6,7 +6,7 @@ namespace korvel::test {
 namespace {
 
 TEST_F(GraphTest, WheelZoomsAboutThePointerDragMovesFitRestores) {
-    computeTyped(kExampleText);
+    computeTyped(kExamplePaneText);
     openWindow();
     QWidget& pic = drawing();
     const auto& transform = [&]() -> const ViewTransform& {
@@ -50,7 +50,7 @@ struct ExportCase {
 class GraphExportTest : public GraphTest, public ::testing::WithParamInterface<ExportCase> {};
 
 TEST_P(GraphExportTest, ExportWritesTheChosenFormat) {
-    computeTyped(kExampleText);
+    computeTyped(kExamplePaneText);
     openWindow();
     click(&graph(), arrayName("Optview", 2));
     QTemporaryDir dir;
@@ -98,7 +98,7 @@ TEST_F(GraphTest, ExportRefusesAnUnknownExtensionAndCancelWritesNothing) {
 }
 
 TEST_F(GraphTest, PrintPaintsTheViewOnAPage) {
-    computeTyped(kExampleText);
+    computeTyped(kExamplePaneText);
     openWindow();
     click(&graph(), arrayName("Optview", 5));
 
@@ -111,7 +111,7 @@ TEST_F(GraphTest, PrintPaintsTheViewOnAPage) {
     click(&graph(), QStringLiteral("Comprint"));
     ASSERT_EQ(printer.printedPages.size(), 1u);
     const QImage& page = printer.printedPages[0];
-    EXPECT_TRUE(page == painted(expectedInput(kExampleText), View::Reactions, page.size()));
+    EXPECT_TRUE(page == painted(expectedInput(kExamplePaneText), View::Reactions, page.size()));
 
     printer.failWith = QStringLiteral("纸用完了");
     dialogs.answer(MsgAnswer::Ok);
@@ -133,7 +133,7 @@ TEST(GraphPrintPdf, PageIsPaintedIntoThePrintersViewport) {
     ASSERT_TRUE(printer.printPage(
         [&](QPainter& p, const QRectF& page) {
             painted = page;
-            paintFrame(p, page, expectedInput(kExampleText), View::Moment);
+            paintFrame(p, page, expectedInput(kExamplePaneText), View::Moment);
         },
         error))
         << error.toStdString();

@@ -8,12 +8,15 @@
 #include <QPushButton>
 #include <QTreeWidget>
 
+#include "common/case_printer.h"
 #include "gui_helpers.h"
 #include "guided_road.h"
-#include "shell/picture.h"
+#include "ui/picture.h"
 
 namespace korvel::test {
 namespace {
+
+using test::PrintTo;
 
 const QString kUnknown = QStringLiteral("发现未知参数，请检查您的输入！");
 

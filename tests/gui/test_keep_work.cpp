@@ -63,13 +63,13 @@ class KeepWorkTest : public GuidedTest, public ::testing::WithParamInterface<Kee
                 break;
             case Work::Typed:
                 classic();
-                typeInto(w, QStringLiteral("Tsend1"), kExampleText);
+                typeInto(w, QStringLiteral("Tsend1"), kExamplePaneText);
                 break;
             case Work::LoadedFile: {
                 classic();
                 QFile file(dir.filePath(QStringLiteral("loaded.dat")));
                 ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-                file.write(gbkCrLf(kExampleText));
+                file.write(gbkCrLf(kExamplePaneText));
                 file.close();
                 dialogs.answerFile(file.fileName());
                 ::korvel::test::choose(w, QStringLiteral("mnudata"));
@@ -86,7 +86,7 @@ class KeepWorkTest : public GuidedTest, public ::testing::WithParamInterface<Kee
                 break;
             case Work::Report:
                 classic();
-                typeInto(w, QStringLiteral("Tsend1"), kExampleText);
+                typeInto(w, QStringLiteral("Tsend1"), kExamplePaneText);
                 dialogs.answer(MsgAnswer::Yes);
                 click(w, QStringLiteral("Comend"));
                 ASSERT_TRUE(w->hasReport());
@@ -107,7 +107,7 @@ class KeepWorkTest : public GuidedTest, public ::testing::WithParamInterface<Kee
     }
     void expectSaved(Work work, const QByteArray& file, const QString& reportShown) {
         if (work == Work::Typed || work == Work::LoadedFile) {
-            EXPECT_EQ(file, gbkCrLf(kExampleText));
+            EXPECT_EQ(file, gbkCrLf(kExamplePaneText));
         } else if (work == Work::Report) {
             EXPECT_EQ(file, gbkCrLf(reportShown));
         } else if (work == Work::GuidedAll) {
@@ -230,17 +230,17 @@ TEST_F(GuidedTest, TextGivenBackAfterAFailedComputationIsStillUnsaved) {
     ProgramTest::choose(0);
     QTemporaryDir dir;
     ASSERT_TRUE(dir.isValid());
-    typeInto(w, QStringLiteral("Tsend1"), kExampleText);
-    w->Tsend2->setPlainText(kExampleText);
+    typeInto(w, QStringLiteral("Tsend1"), kExamplePaneText);
+    w->Tsend2->setPlainText(kExamplePaneText);
     dialogs.answerFile(dir.filePath(QStringLiteral("a.dat")));
     dialogs.answer(MsgAnswer::Ok);
     ::korvel::test::choose(w, QStringLiteral("mnusaved"));
     ASSERT_TRUE(w->frame.rawDataSaved);
     w->Tsend1->document()->setModified(false);
     // Element 2 now ends at node 9, which the frame does not have.
-    QString changed = kExampleText;
+    QString changed = kExamplePaneText;
     changed.replace(QStringLiteral("\n2,3,1,2\n"), QStringLiteral("\n2,9,1,2\n"));
-    ASSERT_NE(changed, kExampleText);
+    ASSERT_NE(changed, kExamplePaneText);
     w->Tsend1->setPlainText(QString());
     typeInto(w, QStringLiteral("Tsend1"), changed);
     dialogs.answer(MsgAnswer::Yes);

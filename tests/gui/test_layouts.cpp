@@ -5,13 +5,16 @@
 #include <QFrame>
 #include <QTreeWidget>
 
+#include "common/case_printer.h"
 #include "fake_dialogs.h"
 #include "gui_helpers.h"
 #include "shell/frmain.h"
-#include "shell/twips.h"
+#include "ui/twips.h"
 
 namespace korvel::test {
 namespace {
+
+using test::PrintTo;
 
 struct LayoutCase {
     const char* name;

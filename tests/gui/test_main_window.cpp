@@ -15,14 +15,17 @@
 #include <QTextEdit>
 #include <QTreeWidget>
 
+#include "common/case_printer.h"
 #include "fake_dialogs.h"
 #include "gui_helpers.h"
 #include "shell/frmain.h"
-#include "shell/picture.h"
-#include "shell/twips.h"
+#include "ui/picture.h"
+#include "ui/twips.h"
 
 namespace korvel::test {
 namespace {
+
+using test::PrintTo;
 
 class MainWindowTest : public ::testing::Test {
   protected:

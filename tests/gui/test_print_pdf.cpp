@@ -20,8 +20,8 @@
 #include "rawdata/raw_reader.h"
 #include "report/report.h"
 #include "shell/computation.h"
-#include "shell/fonts.h"
-#include "shell/printer.h"
+#include "ui/fonts.h"
+#include "ui/printer.h"
 
 namespace korvel::test {
 namespace {

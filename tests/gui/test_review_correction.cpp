@@ -7,9 +7,9 @@
 #include <optional>
 #include <ostream>
 
-#include "shell/picture.h"
-#include "shell/twips.h"
 #include "test_review_fixture.h"
+#include "ui/picture.h"
+#include "ui/twips.h"
 
 namespace korvel::test {
 namespace {
@@ -105,7 +105,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(ReviewCorrectionTest, RowClickDuringInputOnlyRecordsThePick) {
     w->frame.wizardPage = 2;
-    w->seelist(2);
+    w->lists().seelist(2);
     const QString caption = title();
     clickRow(2, 2);
     EXPECT_EQ(w->frame.pickedListIndex, 2);
@@ -132,7 +132,7 @@ class ReviewReloadTest : public ReviewCorrectionTest,
 TEST_P(ReviewReloadTest, RowComesBackIntoItsPanel) {
     const ReloadCase& c = GetParam();
     openReview();
-    w->seelist(c.list);
+    w->lists().seelist(c.list);
     QWidget& field = control(w, QString::fromLatin1(c.field));
     if (auto* edit = qobject_cast<QLineEdit*>(&field)) {
         edit->setText(QStringLiteral("x"));
@@ -171,7 +171,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(ReviewCorrectionTest, PageMoveDisablesModifyButKeepsThePanel) {
     openReview();
-    w->seelist(2);
+    w->lists().seelist(2);
     comcleck(0).setEnabled(true);
     comcleck(1).setEnabled(true);
     clickRow(2, 2);
@@ -188,7 +188,7 @@ TEST_F(ReviewCorrectionTest, PageMoveDisablesModifyButKeepsThePanel) {
 
 TEST_F(ReviewCorrectionTest, CorrectedMemberReplacesItsRowInPlace) {
     openReview();
-    w->seelist(2);
+    w->lists().seelist(2);
     const QStringList first = subItems(row(2, 1));
     const QStringList third = subItems(row(2, 3));
     clickRow(2, 2);

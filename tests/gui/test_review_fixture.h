@@ -12,6 +12,8 @@
 
 #include "gui_fixture.h"
 #include "gui_helpers.h"
+#include "review/data_lists.h"
+#include "review/list_review.h"
 
 namespace korvel::test {
 
@@ -21,8 +23,6 @@ class ReviewTest : public ProgramTest {
         ProgramTest::SetUp();
         w = &choose(1);
     }
-
-    QTreeWidget& list(int n) { return control<QTreeWidget>(w, "lvListView", n); }
 
     // The row at a 1-based position; the test fails if there is none.
     QTreeWidgetItem& row(int n, int position) {
@@ -53,23 +53,11 @@ class ReviewTest : public ProgramTest {
     // are confirmed.
     void allocate(int elements, int nodes, int supports, int nodalLoads, int memberLoads) {
         Frame& f = w->frame;
-        f.elemStartNode.allocate(elements);
-        f.elemEndNode.allocate(elements);
-        f.elemArea.allocate(elements);
-        f.elemInertia.allocate(elements);
-        f.nodeX.allocate(nodes);
-        f.nodeY.allocate(nodes);
-        f.supportCode.allocate(supports);
-        f.supportDisp.allocate(supports);
-        f.supportNodeText.allocate(supports);
-        f.nodalLoadNode.allocate(nodalLoads);
-        f.nodalLoadPX.allocate(nodalLoads);
-        f.nodalLoadPY.allocate(nodalLoads);
-        f.nodalLoadPM.allocate(nodalLoads);
-        f.memberLoadElem.allocate(memberLoads);
-        f.memberLoadType.allocate(memberLoads);
-        f.memberLoadValue.allocate(memberLoads);
-        f.memberLoadDist.allocate(memberLoads);
+        descriptor(DataTable::Members).allocate(f, elements);
+        descriptor(DataTable::Nodes).allocate(f, nodes);
+        descriptor(DataTable::Supports).allocate(f, supports);
+        descriptor(DataTable::NodalLoads).allocate(f, nodalLoads);
+        descriptor(DataTable::MemberLoads).allocate(f, memberLoads);
     }
 
     void enterMember(int k, const QString& start, const QString& end, const QString& area,
@@ -78,19 +66,19 @@ class ReviewTest : public ProgramTest {
         w->C3[1]->setEditText(end);
         w->T3[0]->setText(area);
         w->T3[1]->setText(inertia);
-        w->addz1(k);
+        w->lists().addz1(k);
     }
     void enterNode(int k, const QString& x, const QString& y) {
         w->T4[0]->setText(x);
         w->T4[1]->setText(y);
-        w->addz2(k);
+        w->lists().addz2(k);
     }
     // `type` is the 1-based item of ICombo1.
     void enterSupport(int k, const QString& node, int type, const QString& disp) {
         w->C5->setEditText(node);
         w->ICombo1->setCurrentIndex(type - 1);
         w->T5->setText(disp);
-        w->addz3(k);
+        w->lists().addz3(k);
     }
     void enterNodalLoad(int k, const QString& node, const QString& px, const QString& py,
                         const QString& pm) {
@@ -98,7 +86,7 @@ class ReviewTest : public ProgramTest {
         w->T6[1]->setText(px);
         w->T6[2]->setText(py);
         w->T6[3]->setText(pm);
-        w->addz4(k);
+        w->lists().addz4(k);
     }
     void enterMemberLoad(int k, const QString& element, int type, const QString& value,
                          const QString& dist) {
@@ -106,7 +94,7 @@ class ReviewTest : public ProgramTest {
         w->ICombo2->setCurrentIndex(type - 1);
         w->T7[1]->setText(value);
         w->T7[2]->setText(dist);
-        w->addz5(k);
+        w->lists().addz5(k);
     }
 
     Frmain* w = nullptr;
@@ -118,12 +106,12 @@ class FilledReviewTest : public ReviewTest {
   protected:
     void SetUp() override {
         ReviewTest::SetUp();
-        for (int n = 0; n < 7; ++n) w->createColumns(n);
-        w->add1();
+        for (int n = 0; n < 7; ++n) w->lists().createColumns(n);
+        w->lists().add1();
         const QString counts[5] = {QStringLiteral("2.1e8"), QStringLiteral("3"),
                                    QStringLiteral("3"), QStringLiteral("3"), QStringLiteral("1")};
         for (int i = 0; i < 5; ++i) w->t2[i]->setText(counts[i]);
-        w->add2();
+        w->lists().add2();
         allocate(3, 3, 3, 1, 1);
         enterMember(1, QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("102e-4"),
                     QStringLiteral("32240e-8"));
@@ -146,7 +134,7 @@ class FilledReviewTest : public ReviewTest {
     void openReview() {
         w->frame.wizardPage = 6;
         dialogs.answer(MsgAnswer::Ok);
-        w->check();
+        w->review().check();
     }
 };
 

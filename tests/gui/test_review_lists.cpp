@@ -8,9 +8,9 @@
 #include <vector>
 
 #include "model/errors.h"
-#include "shell/picture.h"
-#include "shell/twips.h"
 #include "test_review_fixture.h"
+#include "ui/picture.h"
+#include "ui/twips.h"
 
 namespace korvel::test {
 namespace {
@@ -30,8 +30,8 @@ TEST_P(ReviewColumnsTest, CaptionsAndWidthsAppendedInOrder) {
     const int n = static_cast<int>(c.captions.size());
     QTreeWidget& view = list(c.list);
     ASSERT_EQ(view.columnCount(), 0);
-    w->createColumns(c.list);
-    w->createColumns(c.list);  // a second call appends the set once more
+    w->lists().createColumns(c.list);
+    w->lists().createColumns(c.list);  // a second call appends the set once more
     ASSERT_EQ(view.columnCount(), 2 * n);
     EXPECT_FALSE(view.isHeaderHidden());
     for (int i = 0; i < 2 * n; ++i) {
@@ -90,7 +90,7 @@ class ReviewMemberRowTest : public ReviewTest, public ::testing::WithParamInterf
 
 TEST_P(ReviewMemberRowTest, ShowsTheTextsAndStoresTheValues) {
     const MemberCase& c = GetParam();
-    w->createColumns(2);
+    w->lists().createColumns(2);
     allocate(1, 2, 1, 1, 1);
     enterMember(1, c.start, c.end, c.area, c.inertia);
     ASSERT_EQ(list(2).topLevelItemCount(), 1);
@@ -118,11 +118,11 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(ReviewTest, TitleRowHoldsTheThreeTextsWithoutText) {
-    w->createColumns(0);
+    w->lists().createColumns(0);
     w->T1[0]->setText(QStringLiteral("门架"));
     w->T1[1]->setText(QStringLiteral("A-1"));
     w->T1[2]->setText(QStringLiteral("2024/5/6"));
-    w->add1();
+    w->lists().add1();
     ASSERT_EQ(list(0).topLevelItemCount(), 1);
     const QTreeWidgetItem& r = row(0, 1);
     EXPECT_EQ(key(r), QStringLiteral("PAGE1"));
@@ -132,11 +132,11 @@ TEST_F(ReviewTest, TitleRowHoldsTheThreeTextsWithoutText) {
 }
 
 TEST_F(ReviewTest, ControlRowStoresTheCountsAndLocksTheirBoxes) {
-    w->createColumns(1);
+    w->lists().createColumns(1);
     const QString texts[5] = {"2.1e8", "2", "3", "4", "1"};
     for (int i = 0; i < 5; ++i) w->t2[i]->setText(texts[i]);
     ASSERT_FALSE(w->t2[1]->isReadOnly());
-    w->add2();
+    w->lists().add2();
     const QTreeWidgetItem& r = row(1, 1);
     EXPECT_EQ(key(r), QStringLiteral("PAGE2"));
     EXPECT_EQ(r.text(0), QString());
@@ -157,7 +157,7 @@ TEST_F(ReviewTest, ControlRowStoresTheCountsAndLocksTheirBoxes) {
 }
 
 TEST_F(ReviewTest, NodeRowTenHasItsNumberAsKeyTextAndFirstSubItem) {
-    w->createColumns(3);
+    w->lists().createColumns(3);
     allocate(1, 10, 1, 1, 1);
     for (int k = 1; k <= 10; ++k) enterNode(k, QString::number(k * 1.5), QStringLiteral("-2"));
     ASSERT_EQ(list(3).topLevelItemCount(), 10);
@@ -184,7 +184,7 @@ class ReviewSupportRowTest : public ReviewTest,
 // The code is the node text followed by the type's digit, read as one number.
 TEST_P(ReviewSupportRowTest, CodeIsNodeTextFollowedByTheType) {
     const SupportCase& c = GetParam();
-    w->createColumns(4);
+    w->lists().createColumns(4);
     allocate(1, 1, 1, 1, 1);
     enterSupport(1, c.node, c.type, QStringLiteral("-0.01"));
     const QTreeWidgetItem& r = row(4, 1);
@@ -203,8 +203,8 @@ INSTANTIATE_TEST_SUITE_P(Review, ReviewSupportRowTest,
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(ReviewTest, LoadRowsStoreTheirFieldsButNotTheCount) {
-    w->createColumns(5);
-    w->createColumns(6);
+    w->lists().createColumns(5);
+    w->lists().createColumns(6);
     allocate(1, 1, 1, 1, 1);
     w->T6[0]->setText(QStringLiteral("7"));
     w->T7[0]->setText(QStringLiteral("8"));
@@ -230,7 +230,7 @@ TEST_F(ReviewTest, LoadRowsStoreTheirFieldsButNotTheCount) {
 // An end node beyond 16 bits cannot be held: the store fails before the row
 // is added, so the list and every member value stay as they were.
 TEST_F(ReviewTest, EndNodeBeyondSixteenBitsChangesNeitherListNorModel) {
-    w->createColumns(2);
+    w->lists().createColumns(2);
     allocate(1, 1, 1, 1, 1);
     for (const char* end : {"40000", "-32769", "32767.5"}) {
         SCOPED_TRACE(end);
@@ -243,7 +243,7 @@ TEST_F(ReviewTest, EndNodeBeyondSixteenBitsChangesNeitherListNorModel) {
 }
 
 TEST_F(ReviewTest, RowOutsideTheArraysOrPastTheListEndIsNotStored) {
-    for (int n = 2; n <= 6; ++n) w->createColumns(n);
+    for (int n = 2; n <= 6; ++n) w->lists().createColumns(n);
     allocate(2, 2, 2, 2, 2);
     enterMember(3, "1", "2", "1", "1");
     enterMember(0, "1", "2", "1", "1");
@@ -257,14 +257,14 @@ TEST_F(ReviewTest, RowOutsideTheArraysOrPastTheListEndIsNotStored) {
 }
 
 TEST_F(ReviewTest, TypedRowsNeedAPickedType) {
-    w->createColumns(4);
-    w->createColumns(6);
+    w->lists().createColumns(4);
+    w->lists().createColumns(6);
     allocate(1, 1, 1, 1, 1);
     ASSERT_EQ(w->ICombo1->currentIndex(), -1);
     ASSERT_EQ(w->ICombo2->currentIndex(), -1);
     w->C5->setEditText(QStringLiteral("3"));
-    w->addz3(1);
-    w->addz5(1);
+    w->lists().addz3(1);
+    w->lists().addz5(1);
     EXPECT_EQ(list(4).topLevelItemCount(), 0);
     EXPECT_EQ(list(6).topLevelItemCount(), 0);
     EXPECT_EQ(w->frame.supportCode[1].number, 0);
@@ -276,7 +276,7 @@ TEST_F(ReviewTest, SeelistShowsExactlyTheOneList) {
         SCOPED_TRACE(before);
         list(before).setVisible(true);
         list((before + 3) % 7).setVisible(true);
-        w->seelist(4);
+        w->lists().seelist(4);
         for (int n = 0; n < 7; ++n) EXPECT_EQ(list(n).isHidden(), n != 4) << n;
     }
 }
@@ -284,10 +284,10 @@ TEST_F(ReviewTest, SeelistShowsExactlyTheOneList) {
 TEST_F(ReviewTest, HeadlayMarksTheCurrentAndTheCompletedStep) {
     auto marker = [&](int i) { return control<Picture>(w, "Imao", i).picture(); };
     ASSERT_EQ(marker(1), QString());
-    w->headlay(1);
+    w->lists().headlay(1);
     EXPECT_EQ(marker(1), w->ImageList1->path(1));
     EXPECT_EQ(marker(0), w->ImageList1->path(2));
-    w->headlay(3);
+    w->lists().headlay(3);
     EXPECT_EQ(marker(3), w->ImageList1->path(1));
     EXPECT_EQ(marker(2), w->ImageList1->path(2));
     EXPECT_EQ(marker(1), w->ImageList1->path(1));

@@ -59,7 +59,7 @@ TEST_P(UnchangedCorrectionTest, ModifyWithoutAChangeKeepsListAndModel) {
     w->ICombo2->setCurrentIndex(0);
     const QStringList rowsBefore = allRows();
     const std::string modelBefore = model();
-    w->seelist(c.list);
+    w->lists().seelist(c.list);
     clickRow(c.list, c.position);
     ASSERT_TRUE(control<QPushButton>(w, "Comcleck", 2).isEnabled());
     click(w, arrayName("Comcleck", 2));

@@ -27,8 +27,8 @@
 #include "gui_helpers.h"
 #include "shell/calculator.h"
 #include "shell/frmabout.h"
-#include "shell/picture.h"
-#include "shell/twips.h"
+#include "ui/picture.h"
+#include "ui/twips.h"
 
 namespace korvel::test {
 namespace {
@@ -142,7 +142,7 @@ TEST_F(StartWindowTest, ShownAgainWhereTheUserLeftIt) {
     for (const int first : {1, 0}) {
         Frmain& w = choose(first);
         if (first == 0) {
-            typeInto(&w, QStringLiteral("Tsend1"), kExampleText);
+            typeInto(&w, QStringLiteral("Tsend1"), kExamplePaneText);
             dialogs.answer(MsgAnswer::Yes);
             click(&w, QStringLiteral("Comend"));
         }

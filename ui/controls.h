@@ -1,5 +1,5 @@
 // The controls of the main window, grouped by the panel that holds them.
-// Frmain inherits the groups, so every control is a member of the window
+// The main window inherits the groups, so every control is a member of the window
 // under its own name (Tsend1, Cominput[1], lvListView[4], T1[0]); each also
 // carries that name as its objectName ("Tsend1", "Cominput(1)").
 #pragma once

@@ -1,4 +1,4 @@
-#include "shell/raw_text_edit.h"
+#include "ui/raw_text_edit.h"
 
 #include <QPaintEvent>
 #include <QPainter>

@@ -1,4 +1,4 @@
-#include "shell/mirror_pane.h"
+#include "ui/mirror_pane.h"
 
 #include <QEvent>
 

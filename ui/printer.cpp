@@ -1,4 +1,4 @@
-#include "shell/printer.h"
+#include "ui/printer.h"
 
 #include <QApplication>
 #include <QFontMetricsF>

@@ -1,4 +1,4 @@
-#include "guided/frmplan_build.h"
+#include "shell/frmplan_build.h"
 
 #include <QGroupBox>
 #include <QHeaderView>
@@ -6,17 +6,14 @@
 #include <QPushButton>
 #include <QTreeWidget>
 
-#include "shell/control_names.h"
 #include "shell/frmain_build.h"
-#include "shell/picture.h"
-#include "shell/twips.h"
+#include "ui/control_names.h"
+#include "ui/picture.h"
+#include "ui/twips.h"
 
 namespace korvel {
 
 namespace {
-
-const QColor kLockedBase(255, 192, 255);
-const QColor kLockedText(0, 0, 255);
 
 // Display order of the step list: the step name picture of each row and
 // whether the row is indented (the two load steps under "荷载情况").
@@ -120,19 +117,6 @@ void buildFrmplan(QWidget* window, FrmplanControls& c) {
     buildStepList(c.Frmplan, c);
     buildInputFrame(c.Frmplan, c);
     buildListFrame(c.Frmplan, c);
-}
-
-void lockField(QLineEdit* field) {
-    field->setReadOnly(true);
-    QPalette palette = field->palette();
-    palette.setColor(QPalette::Base, kLockedBase);
-    palette.setColor(QPalette::Text, kLockedText);
-    field->setPalette(palette);
-}
-
-void unlockField(QLineEdit* field) {
-    field->setReadOnly(false);
-    field->setPalette(QPalette());
 }
 
 }  // namespace korvel

@@ -7,10 +7,11 @@
 #include <QLineEdit>
 #include <QPushButton>
 
-#include "guided/frmplan_build.h"
-#include "shell/control_names.h"
-#include "shell/picture.h"
-#include "shell/twips.h"
+#include "shell/frmplan_build.h"
+#include "ui/control_names.h"
+#include "ui/locked_field.h"
+#include "ui/picture.h"
+#include "ui/twips.h"
 
 namespace korvel {
 

@@ -3,7 +3,7 @@
 // in its state at the window's creation.
 #pragma once
 
-#include "shell/frmain_controls.h"
+#include "ui/controls.h"
 
 class QWidget;
 
@@ -12,10 +12,5 @@ namespace korvel {
 void buildFrmplan(QWidget* window, FrmplanControls& c);
 // The seven input pages inside F1 (frmplan_pages.cpp).
 void buildPages(FrmplanControls& c);
-
-// A field the user may no longer change: read-only, text blue on pink.
-void lockField(QLineEdit* field);
-// Editable again, in the system's window colours.
-void unlockField(QLineEdit* field);
 
 }  // namespace korvel

@@ -1,4 +1,4 @@
-#include "shell/fonts.h"
+#include "ui/fonts.h"
 
 namespace korvel {
 
