@@ -7,11 +7,14 @@
 #include <QPushButton>
 #include <QStringList>
 #include <QTextEdit>
+#include <functional>
 #include <initializer_list>
 #include <utility>
 
 #include "graph/frmgraph.h"
-#include "shell/frmain.h"
+#include "model/frame.h"
+#include "shell/computation.h"
+#include "ui/controls.h"
 #include "ui/twips.h"
 
 namespace korvel {
@@ -57,67 +60,73 @@ QString buildFormatText() {
     return lines.join(QLatin1Char('\n'));
 }
 
-void Frmain::twoPaneFrame() {
-    Twips::setWidth(Tsend1, kTwoPaneWidth);
-    Comsee->setToolTip(QStringLiteral("双屏"));
-    L11->setVisible(true);
-    Twips::setLeft(L1, 1400);
-    Twips::setLeft(Comsee, 3400);
-    applyStretch();
+ClassicEntry::ClassicEntry(PicoutControls& controls, Frame& frame, ComputationCommand& computation,
+                           Frmgraph& graph, bool& hasReport, std::function<void()> applyStretch)
+    : c_(controls),
+      frame_(frame),
+      computation_(computation),
+      graph_(graph),
+      hasReport_(hasReport),
+      applyStretch_(std::move(applyStretch)) {}
+
+void ClassicEntry::twoPaneFrame() {
+    Twips::setWidth(c_.Tsend1, kTwoPaneWidth);
+    c_.Comsee->setToolTip(QStringLiteral("双屏"));
+    c_.L11->setVisible(true);
+    Twips::setLeft(c_.L1, 1400);
+    Twips::setLeft(c_.Comsee, 3400);
+    applyStretch_();
 }
 
-void Frmain::classicsetup() {
-    resetAll(frame);
-    graphWindow().modelRead(frame);
+void ClassicEntry::classicsetup() {
+    resetAll(frame_);
+    graph_.modelRead(frame_);
     twoPaneFrame();
-    L11->setText(kGuideCaption);
-    Tsend1->setPlainText(QString());
+    c_.L11->setText(kGuideCaption);
+    c_.Tsend1->setPlainText(QString());
     hasReport_ = false;
-    Tsend2->setPlainText(QString());
-    Tsend2->setVisible(false);
+    c_.Tsend2->setPlainText(QString());
+    c_.Tsend2->setVisible(false);
     formatText = buildFormatText();
-    Tsend->setPlainText(formatText);
+    c_.Tsend->setPlainText(formatText);
     // The user types into the left pane, never into the guide.
-    Tsend1->setFocus();
+    c_.Tsend1->setFocus();
 }
 
 // Tsend2 cannot be changed while it shows the format guide; any other text
 // (the typed text copied by "输入完毕", a loaded file, the raw data of a
 // computation) is editable as before.
-void Frmain::guardGuide() {
-    Tsend2->setReadOnly(!formatText.isEmpty() && Tsend2->toPlainText() == formatText);
+void ClassicEntry::guardGuide() {
+    c_.Tsend2->setReadOnly(!formatText.isEmpty() && c_.Tsend2->toPlainText() == formatText);
 }
 
 // The arrangement is read from the width of Tsend1, never stored apart.
-void Frmain::Comsee_Click() {
-    if (Twips::width(Tsend1) > kTwoPaneWidth) {
+void ClassicEntry::Comsee_Click() {
+    if (Twips::width(c_.Tsend1) > kTwoPaneWidth) {
         twoPaneFrame();
-        Tsend2->setVisible(true);
-        if (L11->text() == kGuideCaption) Tsend2->setPlainText(formatText);
+        c_.Tsend2->setVisible(true);
+        if (c_.L11->text() == kGuideCaption) c_.Tsend2->setPlainText(formatText);
     } else {
-        Twips::setWidth(Tsend1, Twips::width(Picout) - kOnePaneMargin);
-        Comsee->setToolTip(QStringLiteral("单屏"));
-        L11->setVisible(false);
-        Twips::setLeft(L1, 3400);
-        Twips::setLeft(Comsee, 5800);
-        Tsend2->setVisible(false);
-        applyStretch();
+        Twips::setWidth(c_.Tsend1, Twips::width(c_.Picout) - kOnePaneMargin);
+        c_.Comsee->setToolTip(QStringLiteral("单屏"));
+        c_.L11->setVisible(false);
+        Twips::setLeft(c_.L1, 3400);
+        Twips::setLeft(c_.Comsee, 5800);
+        c_.Tsend2->setVisible(false);
+        applyStretch_();
     }
 }
 
-void Frmain::Tsend1_Change() { Comend->setEnabled(true); }
+void ClassicEntry::Tsend1_Change() { c_.Comend->setEnabled(true); }
 
-void Frmain::Comend_Click() {
-    frame.dataValid = 0;
-    const QString text = Tsend1->toPlainText();
-    classicTextTyped_ = Tsend1->document()->isModified();
-    Tsend2->setPlainText(text);
-    giandata();
-    if (frame.dataValid == 0) return;
-    // Kept while the computation runs: a failure gives it back to Tsend1.
-    classicText_ = text;
-    Commdf_Click();
-    classicText_.reset();
+void ClassicEntry::Comend_Click() {
+    frame_.dataValid = 0;
+    const QString text = c_.Tsend1->toPlainText();
+    const bool typed = c_.Tsend1->document()->isModified();
+    c_.Tsend2->setPlainText(text);
+    computation_.giandata();
+    if (frame_.dataValid == 0) return;
+    computation_.computeTyped(text, typed);
 }
 
 }  // namespace korvel

@@ -3,19 +3,23 @@
 // data reader.
 #include "shell/computation.h"
 
+#include <QFrame>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTextEdit>
 #include <exception>
+#include <functional>
+#include <utility>
 
 #include "analysis/driver.h"
 #include "graph/frmgraph.h"
 #include "model/errors.h"
+#include "model/frame.h"
 #include "rawdata/raw_reader.h"
 #include "report/report.h"
-#include "shell/frmain.h"
 #include "ui/busy_cursor.h"
+#include "ui/controls.h"
 #include "ui/dialogs.h"
 #include "ui/mirror_pane.h"
 #include "ui/raw_text_edit.h"
@@ -30,7 +34,16 @@ const QString kComputationTitle = QStringLiteral("计算出错：");
 // failure here takes the same error path as one of the analysis.
 class WindowHooks : public MainHooks {
   public:
-    WindowHooks(Frmain& w, BusyCursor& busy) : w_(w), busy_(busy) {}
+    struct Parts {
+        PicoutControls& c;
+        QFrame& frmplan;
+        Frame& frame;
+        Frmgraph& graph;
+        std::function<void()>& baselayout;
+    };
+
+    WindowHooks(Parts parts, ComputationCommand& command, BusyCursor& busy)
+        : p_(parts), command_(command), busy_(busy) {}
 
     // The report reaches the panes after the layout changed, so the long
     // text is laid out once at the pane's final size; the hidden mirror
@@ -38,31 +51,32 @@ class WindowHooks : public MainHooks {
     void showReport(Report& report) override {
         const QString text = paneText(report);
         report.clear();
-        w_.mirror()->setPendingText(text);
-        w_.Tsend1->setPlainText(text);
+        static_cast<MirrorPane*>(p_.c.Tsend)->setPendingText(text);
+        p_.c.Tsend1->setPlainText(text);
     }
 
-    void baselayout() override { w_.baselayout(); }
+    void baselayout() override { p_.baselayout(); }
 
     void showRawData(const std::string& text) override {
-        w_.Tsend2->setPlainText(paneText(text));
-        w_.Tsend2->setVisible(true);
+        p_.c.Tsend2->setPlainText(paneText(text));
+        p_.c.Tsend2->setVisible(true);
     }
 
     void showResults() override {
-        w_.L1->setText(QStringLiteral("结果输出"));
-        w_.Frmplan->setVisible(false);
-        w_.Picout->setVisible(true);
+        p_.c.L1->setText(QStringLiteral("结果输出"));
+        p_.frmplan.setVisible(false);
+        p_.c.Picout->setVisible(true);
     }
 
     void reportError(const std::string& reason, const ErrorPlace& place) override {
         busy_.end();
-        w_.graphWindow().computationEnded(w_.frame, false, place, QString::fromStdString(reason));
-        w_.showComputationError(QString::fromStdString(reason), place);
+        p_.graph.computationEnded(p_.frame, false, place, QString::fromStdString(reason));
+        command_.showComputationError(QString::fromStdString(reason), place);
     }
 
   private:
-    Frmain& w_;
+    Parts p_;
+    ComputationCommand& command_;
     BusyCursor& busy_;
 };
 
@@ -82,66 +96,82 @@ QString paneText(const Report& report) {
     return pane;
 }
 
+ComputationCommand::ComputationCommand(PicoutControls& controls, QFrame& frmplan, Frame& frame,
+                                       Dialogs& dialogs, Frmgraph& graph, bool& hasReport,
+                                       ComputationHooks hooks)
+    : c_(controls),
+      frmplan_(frmplan),
+      frame_(frame),
+      dialogs_(dialogs),
+      graph_(graph),
+      hasReport_(hasReport),
+      hooks_(std::move(hooks)) {}
+
 // The panes are emptied before the message, and a raw data text typed on
 // the classic road is given back to Tsend1 with the faulty line marked, so
 // the user reads the reason beside the line it names.
-void Frmain::showComputationError(const QString& reason, const ErrorPlace& place) {
+void ComputationCommand::showComputationError(const QString& reason, const ErrorPlace& place) {
     computationFailed_ = true;
-    Tsend->setPlainText(QString());
-    Tsend1->setPlainText(classicText_.value_or(QString()));
+    c_.Tsend->setPlainText(QString());
+    c_.Tsend1->setPlainText(classicText_.value_or(QString()));
     // Given back as it was: text typed since the last load or save still
     // counts as unsaved work.
-    Tsend1->document()->setModified(classicText_ && classicTextTyped_);
+    c_.Tsend1->document()->setModified(classicText_ && classicTextTyped_);
     if (classicText_) markFault(place);
     dialogs_.message(QStringLiteral("数据有误，请你检查！"), kComputationTitle, MsgIcon::Critical,
                      MsgButtons::Ok, reason);
 }
 
-void Frmain::markFault(const ErrorPlace& place) {
-    rawPane()->markFault(recordLines_.lineOf(place), place.line > 0 ? place.field : 0);
+void ComputationCommand::markFault(const ErrorPlace& place) {
+    static_cast<RawTextEdit*>(c_.Tsend1)->markFault(recordLines_.lineOf(place),
+                                                    place.line > 0 ? place.field : 0);
 }
 
-RawTextEdit* Frmain::rawPane() const { return static_cast<RawTextEdit*>(Tsend1); }
-MirrorPane* Frmain::mirror() const { return static_cast<MirrorPane*>(Tsend); }
-QString Frmain::tsendText() { return mirror()->text(); }
-
-void Frmain::Commdf_Click() {
+void ComputationCommand::Commdf_Click() {
     const MsgAnswer answer =
         dialogs_.message(QStringLiteral("核对完毕，开始计算？"), QStringLiteral("开始计算"),
                          MsgIcon::Information, MsgButtons::YesNo);
     if (answer != MsgAnswer::Yes) {
-        Comend->setEnabled(true);
+        c_.Comend->setEnabled(true);
         return;
     }
-    Tsend->setPlainText(QString());
-    Tsend1->setPlainText(QString());
-    headingsToFrame();
+    c_.Tsend->setPlainText(QString());
+    c_.Tsend1->setPlainText(QString());
+    hooks_.headingsToFrame();
     computationFailed_ = false;
     {
         BusyCursor busy;
         Report report;
-        WindowHooks hooks(*this, busy);
-        hasReport_ = MAIN(frame, report, hooks);
+        WindowHooks hooks({c_, frmplan_, frame_, graph_, hooks_.baselayout}, *this, busy);
+        hasReport_ = MAIN(frame_, report, hooks);
     }
-    if (hasReport_) graphWindow().computationEnded(frame, true);
-    Comend->setEnabled(false);
-    Comsee_Click();
+    if (hasReport_) graph_.computationEnded(frame_, true);
+    c_.Comend->setEnabled(false);
+    hooks_.togglePanes();
     // The typed text is back in Tsend1: one correction and "输入完毕" again.
     if (computationFailed_ && classicText_) {
-        Comend->setEnabled(true);
-        Tsend1->setFocus();
-        Tsend1->ensureCursorVisible();
+        c_.Comend->setEnabled(true);
+        c_.Tsend1->setFocus();
+        c_.Tsend1->ensureCursorVisible();
     }
 }
 
-void Frmain::giandata() {
-    Tsend->setPlainText(Tsend2->toPlainText());
-    headingsToFrame();
+void ComputationCommand::computeTyped(const QString& text, bool typed) {
+    classicTextTyped_ = typed;
+    // Kept while the computation runs: a failure gives it back to Tsend1.
+    classicText_ = text;
+    Commdf_Click();
+    classicText_.reset();
+}
+
+void ComputationCommand::giandata() {
+    c_.Tsend->setPlainText(c_.Tsend2->toPlainText());
+    hooks_.headingsToFrame();
     QString reason;
     ErrorPlace place;
     bool failed = false;
     try {
-        korvel::giandata(frame, Tsend->toPlainText().toStdString(), recordLines_);
+        korvel::giandata(frame_, c_.Tsend->toPlainText().toStdString(), recordLines_);
     } catch (const FormatError& e) {
         failed = true;
         reason = QString::fromStdString(e.what());
@@ -150,11 +180,11 @@ void Frmain::giandata() {
         failed = true;
         reason = QStringLiteral("内部错误：") + QString::fromStdString(e.what());
     }
-    headingsFromFrame();
-    graphWindow().modelRead(frame, failed ? reason : QString());
+    hooks_.headingsFromFrame();
+    graph_.modelRead(frame_, failed ? reason : QString());
     if (failed) {
         // The text read is the one in Tsend1 ("输入完毕" copied it).
-        if (Tsend1->toPlainText() == Tsend2->toPlainText()) markFault(place);
+        if (c_.Tsend1->toPlainText() == c_.Tsend2->toPlainText()) markFault(place);
         dialogs_.message(QStringLiteral("数据格式有误，请你检查！"), kComputationTitle,
                          MsgIcon::Critical, MsgButtons::Ok, reason);
     }

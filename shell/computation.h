@@ -1,15 +1,72 @@
-// Texts of the computation command and of the raw data reader.
+// The command "开始计算" and the window side of the raw data reader, and
+// the texts they show in the panes.
 #pragma once
 
 #include <QString>
+#include <functional>
+#include <optional>
 #include <string>
+
+#include "model/errors.h"
+#include "rawdata/record_lines.h"
+
+class QFrame;
 
 namespace korvel {
 
+class Dialogs;
+class Frmgraph;
 class Report;
+struct Frame;
+struct PicoutControls;
 
 // A report or raw data text (CR LF line ends) as a pane shows it.
 QString paneText(const std::string& text);
 QString paneText(const Report& report);
+
+// What the computation asks of the window around it.
+struct ComputationHooks {
+    std::function<void()> baselayout;
+    // The titles T1(0..2) into the frame's heading texts and back.
+    std::function<void()> headingsToFrame;
+    std::function<void()> headingsFromFrame;
+    // The pane toggle "Comsee", pressed once a computation ended.
+    std::function<void()> togglePanes;
+};
+
+class ComputationCommand {
+  public:
+    ComputationCommand(PicoutControls& controls, QFrame& frmplan, Frame& frame, Dialogs& dialogs,
+                       Frmgraph& graph, bool& hasReport, ComputationHooks hooks);
+
+    void Commdf_Click();
+    void giandata();
+    // Computes the raw data text typed on the classic road; `typed` tells
+    // whether it had been typed since it was last loaded or saved. A
+    // failure gives the text back to Tsend1.
+    void computeTyped(const QString& text, bool typed);
+    // The error path of a computation: empties the report panes, gives a
+    // raw data text computed on the classic road back to Tsend1 with the
+    // faulty line marked, and shows "数据有误，请你检查！" with the reason.
+    void showComputationError(const QString& reason, const ErrorPlace& place);
+    // Leads the user to `place` in the raw data text in Tsend1.
+    void markFault(const ErrorPlace& place);
+
+  private:
+    PicoutControls& c_;
+    QFrame& frmplan_;
+    Frame& frame_;
+    Dialogs& dialogs_;
+    Frmgraph& graph_;
+    bool& hasReport_;
+    ComputationHooks hooks_;
+    // The line of each row of the raw data text read last.
+    RecordLines recordLines_;
+    // The raw data text of a computation started by "输入完毕", while it runs.
+    std::optional<QString> classicText_;
+    // Whether that text had been typed since it was last loaded or saved.
+    bool classicTextTyped_ = false;
+    bool computationFailed_ = false;
+};
 
 }  // namespace korvel

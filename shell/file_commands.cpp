@@ -6,9 +6,8 @@
 // that is renamed over the target, so a failed save leaves the old file as
 // it was. A failing load, save or print tells the user why and changes no
 // pane and no saved flag.
-#include <QCloseEvent>
-#include <QDragEnterEvent>
-#include <QDropEvent>
+#include "shell/file_commands.h"
+
 #include <QFile>
 #include <QLabel>
 #include <QMimeData>
@@ -18,13 +17,14 @@
 #include <QUrl>
 #include <exception>
 #include <string>
+#include <utility>
 
 #include "graph/frmgraph.h"
+#include "model/frame.h"
 #include "rawdata/atomic_file.h"
 #include "rawdata/codec.h"
 #include "rawdata/raw_writer.h"
-#include "shell/frmabout.h"
-#include "shell/frmain.h"
+#include "ui/controls.h"
 #include "ui/dialogs.h"
 #include "ui/mirror_pane.h"
 #include "ui/printer.h"
@@ -78,20 +78,32 @@ QString droppedDataFile(const QMimeData* data) {
     return fileName.endsWith(QStringLiteral(".dat"), Qt::CaseInsensitive) ? fileName : QString();
 }
 
-void Frmain::fileFailed(const QString& headline, const QString& reason) {
+FileCommands::FileCommands(PicoutControls& controls, FileDialogControl& sfile, Frame& frame,
+                           Dialogs& dialogs, Printer& printer, Frmgraph& graph, bool& hasReport,
+                           FileHooks hooks)
+    : c_(controls),
+      sfile_(sfile),
+      frame_(frame),
+      dialogs_(dialogs),
+      printer_(printer),
+      graph_(graph),
+      hasReport_(hasReport),
+      hooks_(std::move(hooks)) {}
+
+void FileCommands::fileFailed(const QString& headline, const QString& reason) {
     dialogs_.message(headline, kFileTitle, MsgIcon::Critical, MsgButtons::Ok, reason);
 }
 
-void Frmain::mnudata_Click() {
-    sfile->request.title = QStringLiteral("置入原始数据");
-    sfile->request.filter = kDataFilter;
-    sfile->request.flags = 0;
-    const QString fileName = sfile->showOpen(dialogs_);
+void FileCommands::mnudata_Click() {
+    sfile_.request.title = QStringLiteral("置入原始数据");
+    sfile_.request.filter = kDataFilter;
+    sfile_.request.flags = 0;
+    const QString fileName = sfile_.showOpen(dialogs_);
     if (fileName.isEmpty()) return;
     loadDataFile(fileName);
 }
 
-bool Frmain::loadDataFile(const QString& fileName) {
+bool FileCommands::loadDataFile(const QString& fileName) {
     QString text;
     try {
         text = loadText(fileName);
@@ -100,41 +112,28 @@ bool Frmain::loadDataFile(const QString& fileName) {
                    QString::fromStdString(e.what()));
         return false;
     }
-    Tsend->setPlainText(text);
-    graphWindow().textLoaded(text);
-    Tsend1->setPlainText(Tsend->toPlainText());
-    Tsend2->setPlainText(Tsend->toPlainText());
+    c_.Tsend->setPlainText(text);
+    graph_.textLoaded(text);
+    c_.Tsend1->setPlainText(c_.Tsend->toPlainText());
+    c_.Tsend2->setPlainText(c_.Tsend->toPlainText());
     hasReport_ = false;
-    L1->setText(QStringLiteral("数据修改区"));
-    twoPaneFrame();
-    Tsend2->setVisible(true);
-    L11->setText(QStringLiteral("原文件区"));
+    c_.L1->setText(QStringLiteral("数据修改区"));
+    hooks_.twoPaneFrame();
+    c_.Tsend2->setVisible(true);
+    c_.L11->setText(QStringLiteral("原文件区"));
     return true;
-}
-
-// A raw data file dropped on the window is loaded as the menu command
-// loads the file chosen in its dialog.
-void Frmain::dragEnterEvent(QDragEnterEvent* event) {
-    if (!droppedDataFile(event->mimeData()).isEmpty()) event->acceptProposedAction();
-}
-
-void Frmain::dropEvent(QDropEvent* event) {
-    const QString fileName = droppedDataFile(event->mimeData());
-    if (fileName.isEmpty()) return;
-    event->acceptProposedAction();
-    sfile->request.fileName = fileName;
-    loadDataFile(fileName);
 }
 
 // Shows the save dialog with an empty name and writes `text` under the
 // chosen name. Returns false when the user cancelled or the save failed;
 // on success `Tsend` holds the saved text and the user is told where.
-bool Frmain::saveThroughTsend(const QString& title, const QString& filter, const QString& text) {
-    sfile->request.title = title;
-    sfile->request.filter = filter;
-    sfile->request.flags = kConfirmOverwrite;
-    sfile->request.fileName.clear();
-    const QString fileName = sfile->showSave(dialogs_);
+bool FileCommands::saveThroughTsend(const QString& title, const QString& filter,
+                                    const QString& text) {
+    sfile_.request.title = title;
+    sfile_.request.filter = filter;
+    sfile_.request.flags = kConfirmOverwrite;
+    sfile_.request.fileName.clear();
+    const QString fileName = sfile_.showSave(dialogs_);
     if (fileName.isEmpty()) return false;
     try {
         saveText(fileName, text);
@@ -143,36 +142,36 @@ bool Frmain::saveThroughTsend(const QString& title, const QString& filter, const
                    QString::fromStdString(e.what()));
         return false;
     }
-    Tsend->setPlainText(text);
+    c_.Tsend->setPlainText(text);
     dialogs_.message(QStringLiteral("文件保存完毕于:") + fileName, kFileTitle, MsgIcon::Information,
                      MsgButtons::Ok);
     return true;
 }
 
-void Frmain::mnusaved_Click() {
-    const QString text = Tsend2->toPlainText();
+void FileCommands::mnusaved_Click() {
+    const QString text = c_.Tsend2->toPlainText();
     if (text.isEmpty()) return;
     saveRawText(text);
 }
 
 // Before a computation the left pane holds input, not results: saving it
 // as a report would write a result file without results.
-void Frmain::mnusave_Click() {
-    const QString text = Tsend1->toPlainText();
+void FileCommands::mnusave_Click() {
+    const QString text = c_.Tsend1->toPlainText();
     if (!hasReport_ || text.isEmpty()) {
         dialogs_.message(QStringLiteral("还没有计算结果：请先完成计算，再保存计算结果。"),
                          kFileTitle, MsgIcon::Information, MsgButtons::Ok);
         return;
     }
     if (saveThroughTsend(QStringLiteral("保存计算结果"), kReportFilter, text)) {
-        frame.resultsSaved = 1;
+        frame_.resultsSaved = 1;
     }
 }
 
 // The print dialog comes first: the printer, the number of copies, or a
 // PDF file. A cancel prints nothing.
-void Frmain::mnuprint_Click() {
-    const QString text = tsendText();
+void FileCommands::mnuprint_Click() {
+    const QString text = static_cast<MirrorPane*>(c_.Tsend)->text();
     if (text.isEmpty()) return;
     if (!printer_.choosePrinter()) return;
     QString error;
@@ -181,18 +180,15 @@ void Frmain::mnuprint_Click() {
     }
 }
 
-void Frmain::mnuexit_Click() { exitCommand(); }
+void FileCommands::mnuexit_Click() { exitCommand(); }
 
-// Returns true when the program was ended; false when it keeps running
-// because the user chose to save first or to stay.
-bool Frmain::exitCommand() {
+bool FileCommands::exitCommand() {
     if (!mayEndProgram()) return false;
-    if (about_) about_->hide();
-    endProgram_();
+    hooks_.endProgram();
     return true;
 }
 
-bool Frmain::mayEndProgram() {
+bool FileCommands::mayEndProgram() {
     const UnsavedWork work = unsavedWork();
     if (work == UnsavedWork::Nothing) return true;
     const MsgAnswer answer =
@@ -208,26 +204,26 @@ bool Frmain::mayEndProgram() {
 // saved, or holds text typed since it was last loaded or saved, or when
 // the guided input took data (the control data or more) that no
 // computation turned into a report.
-Frmain::UnsavedWork Frmain::unsavedWork() const {
-    const bool saved = frame.rawDataSaved || frame.resultsSaved != 0;
-    const bool leftPane = !Tsend1->toPlainText().isEmpty();
+FileCommands::UnsavedWork FileCommands::unsavedWork() const {
+    const bool saved = frame_.rawDataSaved || frame_.resultsSaved != 0;
+    const bool leftPane = !c_.Tsend1->toPlainText().isEmpty();
     if (hasReport_ && leftPane) return saved ? UnsavedWork::Nothing : UnsavedWork::Report;
-    const bool bothPanes = leftPane && !Tsend2->toPlainText().isEmpty() && !saved;
-    if (bothPanes || (leftPane && Tsend1->document()->isModified())) return UnsavedWork::RawText;
-    if (!saved && frame.entryCounters[0] >= 2) return UnsavedWork::GuidedRows;
+    const bool bothPanes = leftPane && !c_.Tsend2->toPlainText().isEmpty() && !saved;
+    if (bothPanes || (leftPane && c_.Tsend1->document()->isModified())) return UnsavedWork::RawText;
+    if (!saved && frame_.entryCounters[0] >= 2) return UnsavedWork::GuidedRows;
     return UnsavedWork::Nothing;
 }
 
-void Frmain::saveWork(UnsavedWork work) {
+void FileCommands::saveWork(UnsavedWork work) {
     if (work == UnsavedWork::Report) {
         mnusave_Click();
     } else if (work == UnsavedWork::RawText) {
-        saveRawText(Tsend1->toPlainText());
+        saveRawText(c_.Tsend1->toPlainText());
     } else if (work == UnsavedWork::GuidedRows) {
-        headingsToFrame();
+        hooks_.headingsToFrame();
         QString text;
         try {
-            text = guidedRawText(frame);
+            text = guidedRawText(frame_);
         } catch (const std::exception& e) {
             fileFailed(QStringLiteral("原始数据未能保存。"), QString::fromStdString(e.what()));
             return;
@@ -238,21 +234,10 @@ void Frmain::saveWork(UnsavedWork work) {
 
 // Saves `text` as raw data; the text typed into the left pane, when that
 // is what was saved, no longer counts as unsaved.
-void Frmain::saveRawText(const QString& text) {
+void FileCommands::saveRawText(const QString& text) {
     if (!saveThroughTsend(kRawDataTitle, kDataFilter, text)) return;
-    frame.rawDataSaved = true;
-    if (Tsend1->toPlainText() == text) Tsend1->document()->setModified(false);
-}
-
-// Closing the main window runs the exit command. When the user chose to
-// save first or to stay, the close is refused: the main window stays, so
-// the program never lingers without a window.
-void Frmain::closeEvent(QCloseEvent* event) {
-    if (exitCommand()) {
-        event->accept();
-    } else {
-        event->ignore();
-    }
+    frame_.rawDataSaved = true;
+    if (c_.Tsend1->toPlainText() == text) c_.Tsend1->document()->setModified(false);
 }
 
 }  // namespace korvel

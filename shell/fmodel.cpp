@@ -8,6 +8,7 @@
 #include <QToolButton>
 
 #include "guided/guided_input.h"
+#include "shell/classic_entry.h"
 #include "shell/frmabout.h"
 #include "shell/frmain.h"
 #include "ui/busy_cursor.h"
@@ -121,7 +122,7 @@ void Fmodel::Comfs_Click(int index) {
     } else {
         w.Frmplan->setVisible(false);
         w.Picout->setVisible(true);
-        w.classicsetup();
+        w.classic().classicsetup();
     }
     busy.end();
     w.show();
@@ -134,9 +135,9 @@ bool Fmodel::openDataFile(const QString& fileName) {
         BusyCursor busy;
         w.Frmplan->setVisible(false);
         w.Picout->setVisible(true);
-        w.classicsetup();
+        w.classic().classicsetup();
     }
-    if (!w.loadDataFile(fileName)) {
+    if (!w.files().loadDataFile(fileName)) {
         show();
         return false;
     }
@@ -171,7 +172,7 @@ void Fmodel::closeEvent(QCloseEvent* event) {
         event->accept();
         return;
     }
-    if (main_ && !main_->mayEndProgram()) {
+    if (main_ && !main_->files().mayEndProgram()) {
         event->ignore();
         return;
     }

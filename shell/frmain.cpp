@@ -5,6 +5,7 @@
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QCoreApplication>
+#include <QDragEnterEvent>
 #include <QDropEvent>
 #include <QLayout>
 #include <QLineEdit>
@@ -19,13 +20,17 @@
 #include "guided/guided_input.h"
 #include "review/data_lists.h"
 #include "review/list_review.h"
+#include "shell/classic_entry.h"
+#include "shell/computation.h"
 #include "shell/frmabout.h"
 #include "shell/frmain_build.h"
 #include "shell/frmplan_build.h"
 #include "ui/dialogs.h"
 #include "ui/fonts.h"
+#include "ui/mirror_pane.h"
 #include "ui/picture.h"
 #include "ui/printer.h"
+#include "ui/raw_text_edit.h"
 #include "ui/resources.h"
 #include "ui/twips.h"
 
@@ -118,24 +123,50 @@ void Frmain::buildParts() {
     hooks.modelReset = [this] { graphWindow().modelRead(frame); };
     guided_ = std::make_unique<GuidedInput>(*this, frame, dialogs_, *lists_, *review_, *ImageList1,
                                             *ImageList2, std::move(hooks));
+    buildCommands();
+}
+
+// The computation presses the pane toggle of the classic input when it
+// ends; the classic input starts the computation.
+void Frmain::buildCommands() {
+    ComputationHooks computing;
+    computing.baselayout = [this] { baselayout(); };
+    computing.headingsToFrame = [this] { headingsToFrame(); };
+    computing.headingsFromFrame = [this] { headingsFromFrame(); };
+    computing.togglePanes = [this] { classic_->Comsee_Click(); };
+    computation_ = std::make_unique<ComputationCommand>(*this, *Frmplan, frame, dialogs_, *graph_,
+                                                        hasReport_, std::move(computing));
+    classic_ = std::make_unique<ClassicEntry>(*this, frame, *computation_, *graph_, hasReport_,
+                                              [this] { applyStretch(); });
+    FileHooks filing;
+    filing.twoPaneFrame = [this] { classic_->twoPaneFrame(); };
+    filing.headingsToFrame = [this] { headingsToFrame(); };
+    filing.endProgram = [this] {
+        if (about_) about_->hide();
+        endProgram_();
+    };
+    files_ = std::make_unique<FileCommands>(*this, *sfile, frame, dialogs_, printer_, *graph_,
+                                            hasReport_, std::move(filing));
 }
 
 void Frmain::connectHandlers() {
-    connect(Tsend1, &QPlainTextEdit::textChanged, this, &Frmain::Tsend1_Change);
-    connect(Tsend2, &QTextEdit::textChanged, this, &Frmain::guardGuide);
-    connect(Comsee, &QPushButton::clicked, this, &Frmain::Comsee_Click);
-    connect(Comend, &QPushButton::clicked, this, &Frmain::Comend_Click);
-    connect(Commdf, &QPushButton::clicked, this, &Frmain::Commdf_Click);
+    ClassicEntry* c = classic_.get();
+    FileCommands* f = files_.get();
+    connect(Tsend1, &QPlainTextEdit::textChanged, this, [c] { c->Tsend1_Change(); });
+    connect(Tsend2, &QTextEdit::textChanged, this, [c] { c->guardGuide(); });
+    connect(Comsee, &QPushButton::clicked, this, [c] { c->Comsee_Click(); });
+    connect(Comend, &QPushButton::clicked, this, [c] { c->Comend_Click(); });
+    connect(Commdf, &QPushButton::clicked, this, [this] { computation_->Commdf_Click(); });
     connectGuided();
     connect(mnucomput, &QAction::triggered, this, &Frmain::mnucomput_Click);
     connect(mnucalc, &QAction::triggered, this, &Frmain::mnucalc_Click);
     connect(mnuabout, &QAction::triggered, this, &Frmain::mnuabout_Click);
     connect(mnugraph, &QAction::triggered, graph_, &Frmgraph::showWindow);
-    connect(mnudata, &QAction::triggered, this, &Frmain::mnudata_Click);
-    connect(mnusaved, &QAction::triggered, this, &Frmain::mnusaved_Click);
-    connect(mnusave, &QAction::triggered, this, &Frmain::mnusave_Click);
-    connect(mnuprint, &QAction::triggered, this, &Frmain::mnuprint_Click);
-    connect(mnuexit, &QAction::triggered, this, &Frmain::mnuexit_Click);
+    connect(mnudata, &QAction::triggered, this, [f] { f->mnudata_Click(); });
+    connect(mnusaved, &QAction::triggered, this, [f] { f->mnusaved_Click(); });
+    connect(mnusave, &QAction::triggered, this, [f] { f->mnusave_Click(); });
+    connect(mnuprint, &QAction::triggered, this, [f] { f->mnuprint_Click(); });
+    connect(mnuexit, &QAction::triggered, this, [f] { f->mnuexit_Click(); });
     new EnterKey(*this, this);
 }
 
@@ -159,6 +190,10 @@ void Frmain::connectGuided() {
         connect(Comcleck[i], &QPushButton::clicked, this, [r, i] { r->Comcleck_Click(i); });
     }
 }
+
+RawTextEdit* Frmain::rawPane() const { return static_cast<RawTextEdit*>(Tsend1); }
+MirrorPane* Frmain::mirror() const { return static_cast<MirrorPane*>(Tsend); }
+QString Frmain::tsendText() { return mirror()->text(); }
 
 void Frmain::headingsToFrame() {
     for (std::size_t i = 0; i < T1.size(); ++i) frame.headingTexts[i] = T1[i]->text().toStdString();
@@ -211,6 +246,31 @@ bool Frmain::eventFilter(QObject* watched, QEvent* event) {
 void Frmain::resizeEvent(QResizeEvent* event) {
     QMainWindow::resizeEvent(event);
     if (isVisible() && Twips::windowFramed(this)) Twips::reapplyWindowGeometry(this);
+}
+
+// A raw data file dropped on the window is loaded as the menu command
+// loads the file chosen in its dialog.
+void Frmain::dragEnterEvent(QDragEnterEvent* event) {
+    if (!droppedDataFile(event->mimeData()).isEmpty()) event->acceptProposedAction();
+}
+
+void Frmain::dropEvent(QDropEvent* event) {
+    const QString fileName = droppedDataFile(event->mimeData());
+    if (fileName.isEmpty()) return;
+    event->acceptProposedAction();
+    sfile->request.fileName = fileName;
+    files_->loadDataFile(fileName);
+}
+
+// Closing the main window runs the exit command. When the user chose to
+// save first or to stay, the close is refused: the main window stays, so
+// the program never lingers without a window.
+void Frmain::closeEvent(QCloseEvent* event) {
+    if (files_->exitCommand()) {
+        event->accept();
+    } else {
+        event->ignore();
+    }
 }
 
 }  // namespace korvel

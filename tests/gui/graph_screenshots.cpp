@@ -60,7 +60,7 @@ bool shoot(QWidget& w, const QString& path) {
 
 // Loads `file` as "置入数据文件" does and computes it with "输入完毕".
 void computeFile(Frmain& w, const QString& file) {
-    if (!w.loadDataFile(file)) std::fprintf(stderr, "cannot load %s\n", qPrintable(file));
+    if (!w.files().loadDataFile(file)) std::fprintf(stderr, "cannot load %s\n", qPrintable(file));
     click(&w, QStringLiteral("Comend"));
 }
 

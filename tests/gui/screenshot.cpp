@@ -21,6 +21,7 @@
 #include "guided/guided_input.h"
 #include "review/list_review.h"
 #include "shell/application.h"
+#include "shell/classic_entry.h"
 #include "shell/fmodel.h"
 #include "shell/frmabout.h"
 #include "shell/frmain.h"
@@ -184,11 +185,11 @@ int saveDesktopScreenshots(const QString& dir) {
     faulty.replace(QStringLiteral("6,4\n11,0"), QStringLiteral("0,4\n11,0"));
     typeInto(&w, QStringLiteral("Tsend1"), faulty);
     click(&w, QStringLiteral("Comend"));
-    w.mnudata_Click();
+    w.files().mnudata_Click();
 
     w.Tsend1->setPlainText(kExamplePaneText);
     click(&w, QStringLiteral("Comend"));
-    if (Twips::width(w.Tsend1) <= 4455) w.Comsee_Click();  // the report across the window
+    if (Twips::width(w.Tsend1) <= 4455) w.classic().Comsee_Click();  // the report across the window
     w.showMaximized();
     settle(1500);
     const QTextBlock results = w.Tsend1->document()->find(QStringLiteral("结果输出")).block();
@@ -223,8 +224,8 @@ int saveAllScreenshots(const QString& dir) {
     typeInto(&w, QStringLiteral("Tsend1"),
              QStringLiteral("\"平面刚结构1\",\"VS-100\",\"\"\n200,2,3,6,1"));
     ok = save(w, dir + QStringLiteral("/classic.png")) && ok;
-    w.Comsee_Click();
-    w.Comsee_Click();
+    w.classic().Comsee_Click();
+    w.classic().Comsee_Click();
     ok = save(w, dir + QStringLiteral("/classic_guide.png")) && ok;
     w.mnuabout_Click();
     ok = save(*w.aboutBox(), dir + QStringLiteral("/about.png")) && ok;

@@ -88,7 +88,7 @@ TEST_F(ClassicEntryTest, SetupShowsTheGuideBesideAnEmptyPane) {
     EXPECT_TRUE(tsend2().toPlainText().isEmpty());
     EXPECT_FALSE(tsend2().isVisible());
     EXPECT_EQ(tsend().toPlainText(), buildFormatText());
-    EXPECT_EQ(main().formatText, buildFormatText());
+    EXPECT_EQ(main().classic().formatText, buildFormatText());
     EXPECT_TRUE(tsend().isVisible());
     EXPECT_EQ(l11().text(), QStringLiteral("输入格式"));
     EXPECT_EQ(l1().text(), QStringLiteral("数据输入"));
@@ -126,13 +126,13 @@ class ToggleTest : public ::testing::TestWithParam<Toggle> {
 
 TEST_P(ToggleTest, FlipsByTheWidthOfTsend1) {
     const Toggle& t = GetParam();
-    if (t.guideBuilt) w.classicsetup();
+    if (t.guideBuilt) w.classic().classicsetup();
     auto& tsend1 = control<QPlainTextEdit>(&w, QStringLiteral("Tsend1"));
     auto& tsend2 = control<QTextEdit>(&w, QStringLiteral("Tsend2"));
     Twips::setWidth(&tsend1, t.width);
     control<QLabel>(&w, QStringLiteral("L11")).setText(QString::fromUtf8(t.l11));
     tsend2.setPlainText(QStringLiteral("1,2\n3,4"));
-    w.Comsee_Click();
+    w.classic().Comsee_Click();
     const bool two = Twips::width(&tsend1) == 4455;
     EXPECT_EQ(two, t.twoAfter);
     EXPECT_EQ(tsend2.isVisibleTo(&w), t.twoAfter);
@@ -187,7 +187,7 @@ TEST_P(GuidePaneTest, Tsend2IsReadOnlyOnlyWhileItShowsTheGuide) {
     }
     for (int i = 0; i < c.toggles; ++i) click(&main(), QStringLiteral("Comsee"));
     EXPECT_EQ(tsend2().isReadOnly(), c.readOnly);
-    EXPECT_EQ(tsend2().toPlainText() == main().formatText, c.readOnly);
+    EXPECT_EQ(tsend2().toPlainText() == main().classic().formatText, c.readOnly);
 }
 
 INSTANTIATE_TEST_SUITE_P(Classic, GuidePaneTest,

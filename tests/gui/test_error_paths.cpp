@@ -12,6 +12,7 @@
 #include "common/case_printer.h"
 #include "gui_fixture.h"
 #include "gui_helpers.h"
+#include "shell/computation.h"
 #include "ui/raw_text_edit.h"
 
 namespace korvel::test {
@@ -128,7 +129,7 @@ TEST_F(ProgramTest, FailedGuidedComputationMarksNothing) {
     ErrorPlace place;
     place.element = 1;
     dialogs.answer(MsgAnswer::Ok);
-    w.showComputationError(QStringLiteral("单元 1 长度为零"), place);
+    w.computation().showComputationError(QStringLiteral("单元 1 长度为零"), place);
     EXPECT_TRUE(w.Tsend1->toPlainText().isEmpty()) << "no classic text to give back";
     EXPECT_EQ(w.rawPane()->faultLine(), 0);
 }

@@ -117,7 +117,7 @@ TEST_F(GraphTest, NoResultsOfAnEarlierModelAfterANewOne) {
     ASSERT_TRUE(out.open(QIODevice::WriteOnly));
     out.write(loneNodeText().toUtf8());
     out.close();
-    ASSERT_TRUE(main().loadDataFile(file));
+    ASSERT_TRUE(main().files().loadDataFile(file));
     EXPECT_EQ(enabledViews(), kModelOnly);
     EXPECT_TRUE(note().startsWith(QStringLiteral("置入文件中的模型"))) << note().toStdString();
     EXPECT_EQ(graph().content().input.results.model.members.size(), 1u);

@@ -18,6 +18,7 @@
 #include "common/case_printer.h"
 #include "fake_dialogs.h"
 #include "gui_helpers.h"
+#include "shell/classic_entry.h"
 #include "shell/frmain.h"
 #include "ui/picture.h"
 #include "ui/twips.h"
@@ -224,7 +225,7 @@ TEST_F(MainWindowTest, StackingDecidesWhatIsSeen) {
     auto& comsee = control(&w, QStringLiteral("Comsee"));
     EXPECT_EQ(seenAt(comsee, QPoint(3, 3)), &comsee);
     // So does Tsend1 widened over the whole panel.
-    w.Comsee_Click();
+    w.classic().Comsee_Click();
     EXPECT_FALSE(tsend2.isVisible());
     EXPECT_TRUE(tsend1.isAncestorOf(seenAt(tsend, QPoint(20, 20))));
     EXPECT_TRUE(tsend1.isAncestorOf(seenAt(tsend, QPoint(tsend.width() - 5, 60))));
