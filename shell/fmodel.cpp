@@ -112,7 +112,12 @@ void Fmodel::setProgramEnd(std::function<void()> endProgram) {
     if (main_) main_->setProgramEnd(endProgram_);
 }
 
+// A new choice starts afresh (the set-ups reset the model), so work of the
+// earlier computation that was never saved is asked for first, as on
+// leaving: No goes on; Yes saves it and Cancel keeps it, and the start
+// window stays.
 void Fmodel::Comfs_Click(int index) {
+    if (main_ && !main_->files().mayEndProgram()) return;
     BusyCursor busy;
     Frmain& w = frmain();
     if (index != 0) {

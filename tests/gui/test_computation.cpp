@@ -141,6 +141,7 @@ TEST_F(ComputationTest, ClassicSetupAfterAComputation) {
     computeTyped(kExamplePaneText);
     ASSERT_FALSE(comendEnabled());
     ::korvel::test::choose(&main(), QStringLiteral("mnucomput"));
+    dialogs.answer(MsgAnswer::No);  // the unsaved report is not kept
     choose(0);
     EXPECT_TRUE(pane("Tsend1").isEmpty());
     EXPECT_TRUE(pane("Tsend2").isEmpty());

@@ -125,6 +125,7 @@ TEST_F(GraphTest, NoResultsOfAnEarlierModelAfterANewOne) {
     // A new start on the classic road: the model is empty again.
     computeTyped(kExamplePaneText);
     korvel::test::choose(&main(), QStringLiteral("mnucomput"));
+    dialogs.answer(MsgAnswer::No);  // the unsaved report is not kept
     choose(0);
     EXPECT_EQ(enabledViews(), kModelOnly);
     EXPECT_TRUE(graph().content().input.results.model.nodes.empty());

@@ -194,6 +194,7 @@ TEST_F(GuidedRows, LeftLoadPanelsKeepTheirCountOfZero) {
     EXPECT_EQ(w->frame.memberLoadCount, 0);
     // A new guided input opens both counts again.
     korvel::test::choose(w, QStringLiteral("mnucomput"));
+    dialogs.answer(MsgAnswer::No);  // the guided input is not kept
     w = &ProgramTest::choose(1);
     EXPECT_FALSE(control<QLineEdit>(w, "T7", 0).isReadOnly());
     EXPECT_FALSE(control<QLineEdit>(w, "T6", 0).isReadOnly());
@@ -292,6 +293,7 @@ TEST_F(GuidedRows, StepMarkersFollowTheSteps) {
 TEST_F(GuidedRows, NewGuidedInputStartsOverWithTheTextsLeft) {
     walkTo(7);
     korvel::test::choose(w, QStringLiteral("mnucomput"));
+    dialogs.answer(MsgAnswer::No);  // the guided input is not kept
     w = &ProgramTest::choose(1);
     EXPECT_EQ(caption(), QStringLiteral("非结点荷载输入："));
     EXPECT_TRUE(shown(arrayName("P", 0)));

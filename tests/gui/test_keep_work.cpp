@@ -10,6 +10,7 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QTemporaryDir>
+#include <QToolButton>
 #include <ostream>
 #include <string>
 
@@ -252,6 +253,27 @@ TEST_F(GuidedTest, TextGivenBackAfterAFailedComputationIsStillUnsaved) {
     ::korvel::test::choose(w, QStringLiteral("mnuexit"));
     EXPECT_EQ(dialogs.messages.back().prompt, QStringLiteral("您要存盘吗？"));
     EXPECT_EQ(programEnds, 1);
+}
+
+// Choosing an input mode again after "新的计算" starts afresh, so unsaved
+// work is asked for first: Cancel keeps it and the start window, No lets the
+// new input begin.
+TEST_F(GuidedTest, ChoosingAModeAgainAsksBeforeStartingAfresh) {
+    ::korvel::test::choose(w, QStringLiteral("mnucomput"));
+    ProgramTest::choose(0);
+    typeInto(w, QStringLiteral("Tsend1"), kExamplePaneText);
+    ::korvel::test::choose(w, QStringLiteral("mnucomput"));
+    dialogs.answer(MsgAnswer::Cancel);
+    start->Comfs[1]->click();
+    EXPECT_EQ(dialogs.messages.back().prompt, QStringLiteral("您要存盘吗？"));
+    EXPECT_EQ(dialogs.messages.back().buttons, MsgButtons::YesNoCancel);
+    EXPECT_EQ(w->Tsend1->toPlainText(), kExamplePaneText) << "Cancel keeps the typed text";
+    EXPECT_TRUE(start->isVisible());
+    EXPECT_FALSE(w->isVisible());
+    dialogs.answer(MsgAnswer::No);
+    ProgramTest::choose(0);
+    EXPECT_TRUE(w->Tsend1->toPlainText().isEmpty()) << "No starts afresh";
+    EXPECT_TRUE(w->isVisible());
 }
 
 }  // namespace

@@ -131,6 +131,7 @@ TEST_F(StartWindowTest, NewComputationHidesTheMainWindowAndShowsTheStartWindow) 
     EXPECT_FALSE(w.isVisible());
     EXPECT_TRUE(start->isVisible());
     EXPECT_EQ(w.Tsend1->toPlainText(), QStringLiteral("12,3")) << "nothing is reset";
+    dialogs.answer(MsgAnswer::No);  // the typed text is not kept
     Frmain& again = choose(0);
     EXPECT_EQ(&again, &w) << "the main window exists once";
     EXPECT_TRUE(w.Tsend1->toPlainText().isEmpty()) << "the next choice sets the mode up";
@@ -152,6 +153,7 @@ TEST_F(StartWindowTest, ShownAgainWhereTheUserLeftIt) {
         w.resize(w.width(), w.height() - 30);
         const QRect placed = w.frameGeometry();
         ::korvel::test::choose(&w, QStringLiteral("mnucomput"));
+        if (first == 0) dialogs.answer(MsgAnswer::No);  // the unsaved report is not kept
         choose(0);
         QCoreApplication::processEvents();
         EXPECT_EQ(w.frameGeometry(), placed) << "first choice " << first;
@@ -184,6 +186,7 @@ TEST_F(StartWindowTest, BusyPointerWhileTheChoiceSetsItsModeUp) {
             });
         PointerAtShow atShow;
         w.installEventFilter(&atShow);
+        dialogs.answer(MsgAnswer::No);  // the typed text is not kept
         choose(mode);
         w.removeEventFilter(&atShow);
         QObject::disconnect(watch);
