@@ -6,15 +6,9 @@
 namespace korvel {
 
 WorldMap::WorldMap(const FrameModel& model, const QRectF& area, const ViewTransform& t) {
-    double x0 = 0, x1 = 0, y0 = 0, y1 = 0;
-    bool first = true;
-    for (const ModelNode& n : model.nodes) {
-        if (!n.valid) continue;
-        if (first) x0 = x1 = n.x, y0 = y1 = n.y, first = false;
-        x0 = std::min(x0, n.x), x1 = std::max(x1, n.x);
-        y0 = std::min(y0, n.y), y1 = std::max(y1, n.y);
-    }
-    size_ = std::max(x1 - x0, y1 - y0);
+    const NodeBox box = model.nodeBox();
+    const double x0 = box.x0, x1 = box.x1, y0 = box.y0, y1 = box.y1;
+    size_ = box.size();
     if (!(size_ > 0)) size_ = 1;
     // Diagrams reach about a tenth of the frame size beyond the members.
     const double margin = std::max(60.0, 0.14 * std::min(area.width(), area.height()));

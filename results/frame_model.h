@@ -4,6 +4,7 @@
 // number outside the model, leaves its row out instead of failing.
 #pragma once
 
+#include <algorithm>
 #include <vector>
 
 #include "model/frame.h"
@@ -42,6 +43,12 @@ struct ModelMemberLoad {
     double value = 0, dist = 0;
 };
 
+// The smallest axis-parallel box around the valid nodes (all zero without one).
+struct NodeBox {
+    double x0 = 0, x1 = 0, y0 = 0, y1 = 0;
+    double size() const { return std::max(x1 - x0, y1 - y0); }
+};
+
 struct FrameModel {
     std::vector<ModelNode> nodes;  // node n at index n - 1
     std::vector<ModelMember> members;
@@ -54,6 +61,18 @@ struct FrameModel {
         if (n < 1 || n > static_cast<long>(nodes.size())) return nullptr;
         const ModelNode& p = nodes[static_cast<std::size_t>(n - 1)];
         return p.valid ? &p : nullptr;
+    }
+
+    NodeBox nodeBox() const {
+        NodeBox b;
+        bool first = true;
+        for (const ModelNode& n : nodes) {
+            if (!n.valid) continue;
+            if (first) b.x0 = b.x1 = n.x, b.y0 = b.y1 = n.y, first = false;
+            b.x0 = std::min(b.x0, n.x), b.x1 = std::max(b.x1, n.x);
+            b.y0 = std::min(b.y0, n.y), b.y1 = std::max(b.y1, n.y);
+        }
+        return b;
     }
 };
 

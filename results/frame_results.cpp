@@ -133,15 +133,7 @@ void addEquilibrium(FrameResults& r) {
 }  // namespace
 
 double FrameResults::frameSize() const {
-    double x0 = 0, x1 = 0, y0 = 0, y1 = 0;
-    bool first = true;
-    for (const ModelNode& n : model.nodes) {
-        if (!n.valid) continue;
-        if (first) x0 = x1 = n.x, y0 = y1 = n.y, first = false;
-        x0 = std::min(x0, n.x), x1 = std::max(x1, n.x);
-        y0 = std::min(y0, n.y), y1 = std::max(y1, n.y);
-    }
-    const double size = std::max(x1 - x0, y1 - y0);
+    const double size = model.nodeBox().size();
     return size > 0 ? size : 1.0;
 }
 

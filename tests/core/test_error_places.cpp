@@ -6,6 +6,7 @@
 #include <string>
 
 #include "common/analysis_fixture.h"
+#include "common/example_model.h"
 #include "common/scratch_env.h"
 #include "model/errors.h"
 #include "rawdata/raw_reader.h"
@@ -19,28 +20,11 @@ using test::ScratchEnvTest;
 // The example frame, laid out with a blank-free line per record; `line`
 // (from 1) is replaced by `replacement`.
 std::string exampleWith(int line, const std::string& replacement) {
-    const char* lines[] = {"\"平面刚结构1\",\"VS-100\",\"\"",
-                           "200,2,3,6,1",
-                           "1,2,1,2",
-                           "2,3,1,2",
-                           "0,0",
-                           "0,4",
-                           "6,4",
-                           "11,0",
-                           "12,0",
-                           "13,0",
-                           "31,0",
-                           "32,0",
-                           "33,0",
-                           "1",
-                           "2,10,0,0",
-                           "1",
-                           "2,4,5,6"};
     std::string text;
     int n = 0;
-    for (const char* l : lines) {
+    for (const std::string& l : test::kExampleLines) {
         ++n;
-        text += (n == line ? replacement : std::string(l)) + "\n";
+        text += (n == line ? replacement : l) + "\n";
     }
     return text;
 }
