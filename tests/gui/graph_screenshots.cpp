@@ -14,6 +14,7 @@
 
 #include "graph/frmgraph.h"
 #include "gui_helpers.h"
+#include "screenshot_tools.h"
 #include "shell/fmodel.h"
 #include "shell/frmain.h"
 #include "ui/dialogs.h"
@@ -24,39 +25,6 @@ namespace korvel::test {
 namespace {
 
 const char* const kViews[] = {"model", "deformed", "M", "V", "N", "reactions"};
-
-// Says yes to every question and tells on standard error what it was told.
-class AnsweringDialogs : public Dialogs {
-  public:
-    MsgAnswer message(const QString& prompt, const QString& title, MsgIcon, MsgButtons buttons,
-                      const QString& reason) override {
-        std::fprintf(stderr, "[%s] %s %s\n", qPrintable(title), qPrintable(prompt),
-                     qPrintable(reason));
-        return buttons == MsgButtons::Ok ? MsgAnswer::Ok : MsgAnswer::Yes;
-    }
-    QString openFile(const FileRequest&) override { return {}; }
-    QString saveFile(const FileRequest&) override { return {}; }
-};
-
-void settle(int ms) {
-    QEventLoop loop;
-    QTimer::singleShot(ms, &loop, &QEventLoop::quit);
-    loop.exec();
-}
-
-bool shoot(QWidget& w, const QString& path) {
-    w.raise();
-    w.activateWindow();
-    settle(700);
-    const QRect outer = w.frameGeometry();
-    const bool offscreen = QGuiApplication::platformName() == QLatin1String("offscreen");
-    const QPixmap picture =
-        offscreen ? w.grab()
-                  : w.screen()->grabWindow(0, outer.x(), outer.y(), outer.width(), outer.height());
-    if (picture.save(path, "PNG")) return true;
-    std::fprintf(stderr, "cannot write %s\n", qPrintable(path));
-    return false;
-}
 
 // Loads `file` as "置入数据文件" does and computes it with "输入完毕".
 void computeFile(Frmain& w, const QString& file) {
@@ -70,7 +38,7 @@ bool shootViews(Frmgraph& g, const QString& dir, const QString& model) {
         g.Optview_Click(i);
         const QString name =
             QStringLiteral("/graph_%1_%2.png").arg(model, QLatin1String(kViews[i]));
-        ok = shoot(g, dir + name) && ok;
+        ok = saveWindowPicture(g, dir + name) && ok;
     }
     return ok;
 }
@@ -89,7 +57,7 @@ QString generatedFrame(const QString& folder) {
 }  // namespace
 
 int saveGraphScreenshots(const QString& dir) {
-    AnsweringDialogs dialogs;
+    YesDialogs dialogs;
     QtPrinter printer;
     Fmodel start(dialogs, printer);
     start.show();
@@ -113,9 +81,9 @@ int saveGraphScreenshots(const QString& dir) {
         "1\n2,10,0,0\n0\n"));
     click(&w, QStringLiteral("Comend"));
     g.Optview_Click(0);
-    ok = shoot(g, dir + QStringLiteral("/graph_mechanism_model.png")) && ok;
+    ok = saveWindowPicture(g, dir + QStringLiteral("/graph_mechanism_model.png")) && ok;
     g.Optview_Click(1);
-    ok = shoot(g, dir + QStringLiteral("/graph_mechanism_deformed.png")) && ok;
+    ok = saveWindowPicture(g, dir + QStringLiteral("/graph_mechanism_deformed.png")) && ok;
     return ok ? 0 : 1;
 }
 

@@ -20,6 +20,7 @@
 #include "gui_helpers.h"
 #include "guided/guided_input.h"
 #include "review/list_review.h"
+#include "screenshot_tools.h"
 #include "shell/application.h"
 #include "shell/classic_entry.h"
 #include "shell/fmodel.h"
@@ -33,40 +34,6 @@
 namespace korvel::test {
 
 namespace {
-
-// Says yes to everything and tells on standard error what it was asked.
-class YesDialogs : public Dialogs {
-  public:
-    MsgAnswer message(const QString& prompt, const QString& title, MsgIcon, MsgButtons buttons,
-                      const QString& reason) override {
-        std::fprintf(stderr, "[%s] %s %s\n", qPrintable(title), qPrintable(prompt),
-                     qPrintable(reason));
-        return buttons == MsgButtons::Ok ? MsgAnswer::Ok : MsgAnswer::Yes;
-    }
-    QString openFile(const FileRequest&) override { return {}; }
-    QString saveFile(const FileRequest&) override { return {}; }
-};
-
-void settle(int ms) {
-    QEventLoop loop;
-    QTimer::singleShot(ms, &loop, &QEventLoop::quit);
-    loop.exec();
-}
-
-// A picture of `w` as it stands on the screen (the widget itself offscreen).
-bool save(QWidget& w, const QString& path) {
-    w.raise();
-    w.activateWindow();
-    settle(800);
-    const bool offscreen = QGuiApplication::platformName() == QLatin1String("offscreen");
-    const QRect outer = w.frameGeometry();
-    const QPixmap picture =
-        offscreen ? w.grab()
-                  : w.screen()->grabWindow(0, outer.x(), outer.y(), outer.width(), outer.height());
-    if (picture.save(path, "PNG")) return true;
-    std::fprintf(stderr, "cannot write %s\n", qPrintable(path));
-    return false;
-}
 
 // Computes the example and scrolls the report to its results.
 void computeExample(Frmain& w) {
@@ -91,7 +58,7 @@ void pickPicture(QComboBox* box, int index) {
 // list, then the review and a row loaded for correction.
 bool saveGuidedRoad(Frmain& w, const QString& dir) {
     auto shot = [&](const char* name) {
-        return save(w, dir + QStringLiteral("/%1.png").arg(QLatin1String(name)));
+        return saveWindowPicture(w, dir + QStringLiteral("/%1.png").arg(QLatin1String(name)));
     };
     bool ok = shot("guided_p0");
     w.guided().Cominput_Click(0);
@@ -208,7 +175,7 @@ int saveResultsScreenshot(const QString& path) {
     settle(300);
     click(&start, arrayName("Comfs", 0));
     computeExample(*start.mainWindow());
-    return save(*start.mainWindow(), path) ? 0 : 1;
+    return saveWindowPicture(*start.mainWindow(), path) ? 0 : 1;
 }
 
 int saveAllScreenshots(const QString& dir) {
@@ -217,18 +184,18 @@ int saveAllScreenshots(const QString& dir) {
     Fmodel start(dialogs, printer);
     start.move(0, 0);
     start.show();
-    bool ok = save(start, dir + QStringLiteral("/start.png"));
+    bool ok = saveWindowPicture(start, dir + QStringLiteral("/start.png"));
     click(&start, arrayName("Comfs", 0));
     Frmain& w = *start.mainWindow();
     w.move(0, 0);
     typeInto(&w, QStringLiteral("Tsend1"),
              QStringLiteral("\"平面刚结构1\",\"VS-100\",\"\"\n200,2,3,6,1"));
-    ok = save(w, dir + QStringLiteral("/classic.png")) && ok;
+    ok = saveWindowPicture(w, dir + QStringLiteral("/classic.png")) && ok;
     w.classic().Comsee_Click();
     w.classic().Comsee_Click();
-    ok = save(w, dir + QStringLiteral("/classic_guide.png")) && ok;
+    ok = saveWindowPicture(w, dir + QStringLiteral("/classic_guide.png")) && ok;
     w.mnuabout_Click();
-    ok = save(*w.aboutBox(), dir + QStringLiteral("/about.png")) && ok;
+    ok = saveWindowPicture(*w.aboutBox(), dir + QStringLiteral("/about.png")) && ok;
     w.aboutBox()->hide();
     w.mnucomput_Click();
     click(&start, arrayName("Comfs", 1));
@@ -236,7 +203,7 @@ int saveAllScreenshots(const QString& dir) {
     w.mnucomput_Click();
     click(&start, arrayName("Comfs", 0));
     computeExample(w);
-    ok = save(w, dir + QStringLiteral("/results.png")) && ok;
+    ok = saveWindowPicture(w, dir + QStringLiteral("/results.png")) && ok;
     return ok ? 0 : 1;
 }
 
