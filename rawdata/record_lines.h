@@ -3,9 +3,11 @@
 // leads to the line the user typed it on.
 #pragma once
 
+#include <algorithm>
 #include <vector>
 
 #include "model/errors.h"
+#include "model/item_ref.h"
 
 namespace korvel {
 
@@ -27,7 +29,52 @@ struct RecordLines {
         return 0;
     }
 
+    // The line on which `item` began; 0 when it was not read.
+    long lineOf(const ItemRef& item) const {
+        const std::vector<long>* rows = table(item.kind);
+        return rows != nullptr ? at(*rows, item.row) : 0;
+    }
+
+    // The row typed on `line`: the last row that began on or before it,
+    // looked up in the table whose rows reach furthest without passing it.
+    // A line before every row (the heading, the control data) names none.
+    ItemRef itemAt(long line) const {
+        ItemRef best;
+        long bestLine = 0;
+        for (ItemKind kind : {ItemKind::Element, ItemKind::Node, ItemKind::Constraint,
+                              ItemKind::NodalLoad, ItemKind::MemberLoad}) {
+            const std::vector<long>& rows = *table(kind);
+            // Rows begin on ascending lines; find the last at or before `line`.
+            auto it = std::upper_bound(rows.begin(), rows.end(), line);
+            if (it == rows.begin()) continue;
+            --it;
+            if (*it >= bestLine) {
+                bestLine = *it;
+                best = ItemRef{kind, static_cast<long>(it - rows.begin()) + 1};
+            }
+        }
+        return best;
+    }
+
   private:
+    const std::vector<long>* table(ItemKind kind) const {
+        switch (kind) {
+            case ItemKind::Element:
+                return &element;
+            case ItemKind::Node:
+                return &node;
+            case ItemKind::Constraint:
+                return &constraint;
+            case ItemKind::NodalLoad:
+                return &nodalLoad;
+            case ItemKind::MemberLoad:
+                return &memberLoad;
+            case ItemKind::None:
+                break;
+        }
+        return nullptr;
+    }
+
     static long at(const std::vector<long>& lines, long row) {
         return row >= 1 && static_cast<std::size_t>(row) <= lines.size()
                    ? lines[static_cast<std::size_t>(row - 1)]
