@@ -11,7 +11,7 @@ class DataLists;
 class Dialogs;
 class ImageList;
 class ListReview;
-struct Frame;
+struct EditedFrame;
 struct FrmplanControls;
 
 struct GuidedHooks {
@@ -23,7 +23,7 @@ struct GuidedHooks {
 
 struct GuidedContext {
     FrmplanControls& c;
-    Frame& frame;
+    EditedFrame& frame;
     Dialogs& dialogs;
     DataLists& lists;
     ListReview& review;

@@ -9,9 +9,9 @@
 #include <QTreeWidget>
 #include <utility>
 
-#include "model/frame.h"
 #include "review/data_table.h"
 #include "ui/controls.h"
+#include "ui/frame_document.h"
 #include "ui/locked_field.h"
 #include "ui/picture.h"
 
@@ -28,7 +28,7 @@ void emptyList(QComboBox* combo) {
 
 }  // namespace
 
-GuidedInput::GuidedInput(FrmplanControls& controls, Frame& frame, Dialogs& dialogs,
+GuidedInput::GuidedInput(FrmplanControls& controls, EditedFrame& frame, Dialogs& dialogs,
                          DataLists& lists, ListReview& review, const ImageList& markers,
                          const ImageList& types, GuidedHooks hooks)
     : g_{controls, frame, dialogs, lists, review, markers, types, std::move(hooks)},

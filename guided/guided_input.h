@@ -12,7 +12,7 @@ class GuidedInput {
   public:
     // `markers` are the step markers, `types` the support and load type
     // pictures of the pickers.
-    GuidedInput(FrmplanControls& controls, Frame& frame, Dialogs& dialogs, DataLists& lists,
+    GuidedInput(FrmplanControls& controls, EditedFrame& frame, Dialogs& dialogs, DataLists& lists,
                 ListReview& review, const ImageList& markers, const ImageList& types,
                 GuidedHooks hooks);
 

@@ -38,7 +38,7 @@ QString RowEntry::missing(const TableDescriptor& d) const {
 }
 
 void RowEntry::enterRow(const TableDescriptor& d) {
-    Frame& f = g_.frame;
+    EditedFrame& f = g_.frame;
     const QString missingText = missing(d);
     f.dataValid = missingText.isEmpty();
     if (!missingText.isEmpty()) {
@@ -73,7 +73,7 @@ void RowEntry::enterRow(const TableDescriptor& d) {
 
 void RowEntry::confirmCount(const TableDescriptor& d, QLineEdit* countField, QPushButton* button,
                             const QString& countName) {
-    Frame& f = g_.frame;
+    EditedFrame& f = g_.frame;
     f.dataValid = !countField->text().isEmpty();
     if (!allocationConfirmed(g_.dialogs)) return;
     if (!f.dataValid) {

@@ -113,7 +113,7 @@ QString StepSequence::countsRefusal() const {
 // The confirmed allocation of complete, usable control data; otherwise the
 // step counter goes back to 1.
 bool StepSequence::controlDataConfirmed() {
-    Frame& f = g_.frame;
+    EditedFrame& f = g_.frame;
     const auto& t2 = g_.c.t2;
     f.dataValid = true;
     for (int i = 0; i <= 3; ++i) {
@@ -147,7 +147,7 @@ void StepSequence::showPage(const TableDescriptor& d, QWidget* field) {
 // A table of rows opens at its first row, its model arrays allocated for
 // its count.
 void StepSequence::openRows(const TableDescriptor& d, const QString& caption, QWidget* field) {
-    Frame& f = g_.frame;
+    EditedFrame& f = g_.frame;
     g_.c.F1->setTitle(caption);
     d.allocate(f, static_cast<long>(f.*d.count));
     showPage(d, field);
@@ -156,7 +156,7 @@ void StepSequence::openRows(const TableDescriptor& d, const QString& caption, QW
 
 void StepSequence::openMembers() {
     if (!controlDataConfirmed()) return;
-    Frame& f = g_.frame;
+    EditedFrame& f = g_.frame;
     g_.lists.seelist(1);
     g_.lists.headlay(2);
     g_.lists.createColumns(1);

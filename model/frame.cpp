@@ -5,7 +5,6 @@ namespace korvel {
 void resetAll(Frame& f) {
     static_cast<ModelInput&>(f) = ModelInput{};
     static_cast<AnalysisValues&>(f) = AnalysisValues{};
-    static_cast<InterfaceFlags&>(f) = InterfaceFlags{};
 }
 
 void allocateElements(Frame& f, long n) {

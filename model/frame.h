@@ -1,8 +1,8 @@
-// The state of one frame in three groups of their own lifetime: the model
-// input, every analysis value and the user-interface flags, which resetAll
-// clears group by group. One Frame lives per main window (and one per
-// korvel-batch run); the analysis procedures are free functions over it,
-// named and ordered as the analysis runs.
+// The state of one frame in groups of their own lifetime: the model input
+// and every analysis value, which resetAll clears group by group, and the
+// heading texts. One Frame lives per main window (and one per korvel-batch
+// run); the analysis procedures are free functions over it, named and
+// ordered as the analysis runs. The window's own flags are the window's.
 #pragma once
 
 #include <array>
@@ -66,22 +66,6 @@ struct AnalysisValues {
     Array2<double> fixedEndForces{"固端力"};  // (k = 1..6, e)
 };
 
-// The window's flags and the guided input's state.
-struct InterfaceFlags {
-    bool rawDataSaved = false;
-    std::int16_t resultsSaved = 0;
-    double loadTypeChoice = 0;
-    double supportTypeChoice = 0;
-    double pickedListIndex = 0;
-    std::int16_t pickedRow = 0;
-    std::int16_t wizardPage = 0;
-    std::int16_t dataValid = 0;
-    std::string activeListKey;
-    std::array<double, 5> entryCounters{};
-    std::int16_t memberLoadEntryCount = 0;
-    Array1<std::string> supportNodeText{"支座结点文本"};
-};
-
 // The three heading texts (title, number, time). In the GUI they are the
 // texts of the title boxes T1(0..2), which the window keeps in step; they
 // belong to the window, so resetAll leaves them.
@@ -91,13 +75,12 @@ struct HeadingTexts {
 
 // Members belong to one of the groups, never to Frame itself, so that
 // resetAll, which assigns each group afresh, cannot miss one.
-struct Frame : ModelInput, AnalysisValues, InterfaceFlags, HeadingTexts {};
+struct Frame : ModelInput, AnalysisValues, HeadingTexts {};
 
-static_assert(sizeof(Frame) == sizeof(ModelInput) + sizeof(AnalysisValues) +
-                                   sizeof(InterfaceFlags) + sizeof(HeadingTexts),
+static_assert(sizeof(Frame) == sizeof(ModelInput) + sizeof(AnalysisValues) + sizeof(HeadingTexts),
               "a member of Frame belongs in one of its groups");
 
-// Empties the model, the analysis values and the interface flags.
+// Empties the model and the analysis values.
 void resetAll(Frame& f);
 
 // Allocate the arrays of one table of the model input over 1..n, all zero.

@@ -296,7 +296,6 @@ void giandata(Frame& f, std::string_view text, RecordLines& lines, std::size_t m
     } catch (const std::exception& e) {
         throw FormatError(std::string("读入原始数据时出错：") + e.what());
     }
-    f.dataValid = 1;
 }
 
 }  // namespace korvel

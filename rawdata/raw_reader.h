@@ -19,9 +19,9 @@ static_assert(kMaxModelArrayBytes / sizeof(Value) * 28 > Report::kMaxBytes,
               "every model whose report fits the cap must be readable");
 
 // Reads `text` (UTF-8, any line ends) through the scratch file into the
-// heading texts and the model input, block by block. On success sets
-// dataValid to 1. On failure throws FormatError with the reason (line and
-// field) and leaves dataValid as it was; the scratch file never remains.
+// heading texts and the model input, block by block. On failure throws
+// FormatError with the reason (line and field); the scratch file never
+// remains.
 // A count whose arrays would take the model beyond `maxArrayBytes` fails
 // before it is allocated.
 // The failure's place() names the line and field; `lines` receives the line

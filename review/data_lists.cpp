@@ -10,7 +10,7 @@
 
 namespace korvel {
 
-DataLists::DataLists(FrmplanControls& controls, Frame& frame, const ImageList& markers)
+DataLists::DataLists(FrmplanControls& controls, EditedFrame& frame, const ImageList& markers)
     : c_(controls), frame_(frame), markers_(markers) {}
 
 void DataLists::add1() { store(descriptor(DataTable::Title), 1); }

@@ -18,7 +18,7 @@ class ImageList;
 class DataLists {
   public:
     // `markers` holds the row icon and the step markers (current, done).
-    DataLists(FrmplanControls& controls, Frame& frame, const ImageList& markers);
+    DataLists(FrmplanControls& controls, EditedFrame& frame, const ImageList& markers);
 
     // The store procedures. Row k of lists 2..6 stands at position k; the
     // rows of lists 0 and 1 at position 1.
@@ -52,7 +52,7 @@ class DataLists {
 
   private:
     FrmplanControls& c_;
-    Frame& frame_;
+    EditedFrame& frame_;
     const ImageList& markers_;
     std::function<void()> rowStored_;
 };

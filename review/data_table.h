@@ -12,8 +12,8 @@
 #include <string>
 #include <vector>
 
-#include "model/frame.h"
 #include "ui/controls.h"
+#include "ui/frame_document.h"
 
 class QComboBox;
 class QWidget;
@@ -39,20 +39,20 @@ struct TableDescriptor {
     const char16_t* caption = u"";   // the caption of F1 for row %1 (tables of rows)
     const char16_t* unpicked = u"";  // the reason when no type is picked
     std::span<const ListColumn> columns;
-    double Frame::*count = nullptr;   // rows the table has; null for a table of one row
-    double Frame::*choice = nullptr;  // the type picked in its picker, 0 while none is
+    double EditedFrame::*count = nullptr;   // rows the table has; null for a table of one row
+    double EditedFrame::*choice = nullptr;  // the type picked in its picker, 0 while none is
     // The controls of a row, one per list column after the first: a null
     // control stands for the row's own number, the type picker for its type.
     std::vector<QWidget*> (*fields)(const FrmplanControls&);
     QComboBox* (*picker)(const FrmplanControls&) = nullptr;  // null for a table without types
     std::vector<const char16_t*> labels = {};                // per field, the name in a refusal
-    void (*allocate)(Frame&, long) = nullptr;                // its model arrays; null for one row
-    bool (*holds)(const Frame&, long k) = nullptr;           // whether the arrays have slot k
+    void (*allocate)(EditedFrame&, long) = nullptr;          // its model arrays; null for one row
+    bool (*holds)(const EditedFrame&, long k) = nullptr;     // whether the arrays have slot k
     // Why the panel's fields cannot be stored; empty when they can.
     QString (*refusal)(const FrmplanControls&, const TableDescriptor&);
     // Converts the row texts of row k and returns what writes them into the
     // model. Throws when a text cannot be stored.
-    std::function<void(Frame&)> (*convert)(const QStringList& texts, int k);
+    std::function<void(EditedFrame&)> (*convert)(const QStringList& texts, int k);
     // What storing a row does besides (the counts lock once stored).
     void (*afterStore)(FrmplanControls&) = nullptr;
 };
@@ -66,8 +66,8 @@ const TableDescriptor* descriptorWithKey(const std::string& key);
 const TableDescriptor* descriptorOpenedAt(double step);
 
 // The rows of a table entered so far, and setting that number.
-int enteredRows(const Frame& f, const TableDescriptor& d);
-void setEnteredRows(Frame& f, const TableDescriptor& d, int k);
+int enteredRows(const EditedFrame& f, const TableDescriptor& d);
+void setEnteredRows(EditedFrame& f, const TableDescriptor& d, int k);
 
 // The texts of the panel's fields, one per list column after the first:
 // the row number k, the picked type as "1".."n", else the field's text.

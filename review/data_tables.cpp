@@ -44,7 +44,7 @@ constexpr std::array<ListColumn, 5> kMemberLoadColumns{{{u"PAGE7", 1000},
                                                         {u"  距始端距离", 1500}}};
 
 // The supports keep the node text of each row beside their arrays.
-void allocateSupports(Frame& f, long n) {
+void allocateSupports(EditedFrame& f, long n) {
     allocateConstraints(f, n);
     f.supportNodeText.allocate(n);
 }
@@ -90,9 +90,9 @@ const std::array<TableDescriptor, kListCount> kTables{{
              return std::vector<QWidget*>{c.C3[0], c.C3[1], c.T3[0], c.T3[1]};
          },
      .labels = {u"始端号", u"末端号", u"面积", u"惯性矩"},
-     .allocate = allocateElements,
+     .allocate = [](EditedFrame& f, long n) { allocateElements(f, n); },
      .holds =
-         [](const Frame& f, long k) {
+         [](const EditedFrame& f, long k) {
              return holdsRow(k, f.elemStartNode, f.elemEndNode, f.elemArea, f.elemInertia);
          },
      .refusal = memberRefusal,
@@ -110,8 +110,8 @@ const std::array<TableDescriptor, kListCount> kTables{{
              return std::vector<QWidget*>{nullptr, c.T4[0], c.T4[1]};
          },
      .labels = {nullptr, u"X坐标", u"Y坐标"},
-     .allocate = allocateNodes,
-     .holds = [](const Frame& f, long k) { return holdsRow(k, f.nodeX, f.nodeY); },
+     .allocate = [](EditedFrame& f, long n) { allocateNodes(f, n); },
+     .holds = [](const EditedFrame& f, long k) { return holdsRow(k, f.nodeX, f.nodeY); },
      .refusal = labelledRefusal,
      .convert = nodeValues},
     {.table = DataTable::Supports,
@@ -123,7 +123,7 @@ const std::array<TableDescriptor, kListCount> kTables{{
      .unpicked = u"没有选择支承类型",
      .columns = kSupportColumns,
      .count = &Frame::constraintCount,
-     .choice = &Frame::supportTypeChoice,
+     .choice = &EditedFrame::supportTypeChoice,
      .fields =
          [](const FrmplanControls& c) {
              return std::vector<QWidget*>{c.C5, c.ICombo1, c.T5};
@@ -131,7 +131,7 @@ const std::array<TableDescriptor, kListCount> kTables{{
      .picker = [](const FrmplanControls& c) { return c.ICombo1; },
      .labels = {nullptr, nullptr, u"支座位移量"},
      .allocate = allocateSupports,
-     .holds = [](const Frame& f,
+     .holds = [](const EditedFrame& f,
                  long k) { return holdsRow(k, f.supportCode, f.supportDisp, f.supportNodeText); },
      .refusal = supportRefusal,
      .convert = supportValues},
@@ -148,9 +148,9 @@ const std::array<TableDescriptor, kListCount> kTables{{
              return std::vector<QWidget*>{c.C6, c.T6[1], c.T6[2], c.T6[3]};
          },
      .labels = {u"受载结点号", u"PX", u"PY", u"M"},
-     .allocate = allocateNodalLoads,
+     .allocate = [](EditedFrame& f, long n) { allocateNodalLoads(f, n); },
      .holds =
-         [](const Frame& f, long k) {
+         [](const EditedFrame& f, long k) {
              return holdsRow(k, f.nodalLoadNode, f.nodalLoadPX, f.nodalLoadPY, f.nodalLoadPM);
          },
      .refusal = labelledRefusal,
@@ -164,16 +164,16 @@ const std::array<TableDescriptor, kListCount> kTables{{
      .unpicked = u"没有选择受载类型",
      .columns = kMemberLoadColumns,
      .count = &Frame::memberLoadCount,
-     .choice = &Frame::loadTypeChoice,
+     .choice = &EditedFrame::loadTypeChoice,
      .fields =
          [](const FrmplanControls& c) {
              return std::vector<QWidget*>{c.C7, c.ICombo2, c.T7[1], c.T7[2]};
          },
      .picker = [](const FrmplanControls& c) { return c.ICombo2; },
      .labels = {u"受载单元号", nullptr, u"荷载大小", u"荷载至始端距离"},
-     .allocate = allocateMemberLoads,
+     .allocate = [](EditedFrame& f, long n) { allocateMemberLoads(f, n); },
      .holds =
-         [](const Frame& f, long k) {
+         [](const EditedFrame& f, long k) {
              return holdsRow(k, f.memberLoadElem, f.memberLoadType, f.memberLoadValue,
                              f.memberLoadDist);
          },
@@ -206,12 +206,12 @@ const TableDescriptor* descriptorOpenedAt(double step) {
     return nullptr;
 }
 
-int enteredRows(const Frame& f, const TableDescriptor& d) {
+int enteredRows(const EditedFrame& f, const TableDescriptor& d) {
     if (d.counterSlot < 0) return f.memberLoadEntryCount;
     return static_cast<int>(f.entryCounters[static_cast<std::size_t>(d.counterSlot)]);
 }
 
-void setEnteredRows(Frame& f, const TableDescriptor& d, int k) {
+void setEnteredRows(EditedFrame& f, const TableDescriptor& d, int k) {
     if (d.counterSlot < 0) {
         f.memberLoadEntryCount = static_cast<std::int16_t>(k);
     } else {

@@ -24,7 +24,7 @@ namespace {
 constexpr int kMaxPickedRow = 32767;
 
 // The table of the last clicked row; null when pickedListIndex names none.
-const TableDescriptor* pickedTable(const Frame& f) {
+const TableDescriptor* pickedTable(const EditedFrame& f) {
     const double index = f.pickedListIndex;
     if (!(index >= 0 && index < kListCount) || index != std::floor(index)) return nullptr;
     return descriptorAt(static_cast<int>(index));
@@ -50,8 +50,8 @@ void setFieldText(QWidget* field, const QString& text) {
 
 }  // namespace
 
-ListReview::ListReview(FrmplanControls& controls, Frame& frame, Dialogs& dialogs, DataLists& lists,
-                       std::function<void()> reviewLayout)
+ListReview::ListReview(FrmplanControls& controls, EditedFrame& frame, Dialogs& dialogs,
+                       DataLists& lists, std::function<void()> reviewLayout)
     : c_(controls),
       frame_(frame),
       dialogs_(dialogs),

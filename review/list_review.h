@@ -12,13 +12,13 @@ namespace korvel {
 
 class DataLists;
 class Dialogs;
-struct Frame;
+struct EditedFrame;
 struct FrmplanControls;
 
 class ListReview {
   public:
     // `reviewLayout` gives the window the layout of the review (tall lists).
-    ListReview(FrmplanControls& controls, Frame& frame, Dialogs& dialogs, DataLists& lists,
+    ListReview(FrmplanControls& controls, EditedFrame& frame, Dialogs& dialogs, DataLists& lists,
                std::function<void()> reviewLayout);
 
     void check();
@@ -37,7 +37,7 @@ class ListReview {
     void turnPage(int from, int to);
 
     FrmplanControls& c_;
-    Frame& frame_;
+    EditedFrame& frame_;
     Dialogs& dialogs_;
     DataLists& lists_;
     std::function<void()> reviewLayout_;

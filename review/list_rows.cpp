@@ -10,7 +10,7 @@ namespace korvel {
 // Rows of the tables of rows stand at position k with key "item" + k and
 // text k as a report number (" 12"); the one row of the title and of the
 // control data at position 1 with key "PAGE1" or "PAGE2" and no text.
-std::optional<ListRow> rowFromPanel(const FrmplanControls& c, const Frame& f,
+std::optional<ListRow> rowFromPanel(const FrmplanControls& c, const EditedFrame& f,
                                     const TableDescriptor& d, int k) {
     const bool single = d.count == nullptr;
     if (!single && !d.holds(f, k)) return std::nullopt;

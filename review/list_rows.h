@@ -12,7 +12,7 @@
 
 namespace korvel {
 
-struct Frame;
+struct EditedFrame;
 struct FrmplanControls;
 struct TableDescriptor;
 
@@ -29,14 +29,14 @@ struct ListRow {
     QString text;      // first column: empty for lists 0 and 1, else " k"
     QStringList subItems;
     // Writes the model values of the row; the slots were checked to exist.
-    std::function<void(Frame&)> store;
+    std::function<void(EditedFrame&)> store;
 };
 
 // The row that table `d`'s store procedure makes of row k from the panel's
 // current fields. nullopt when the model arrays do not hold k, or when the
 // row needs a picked type and none is picked. Throws when a field cannot
 // be stored (an end node outside 16 bits).
-std::optional<ListRow> rowFromPanel(const FrmplanControls& c, const Frame& f,
+std::optional<ListRow> rowFromPanel(const FrmplanControls& c, const EditedFrame& f,
                                     const TableDescriptor& d, int k);
 
 }  // namespace korvel

@@ -3,9 +3,9 @@
 #include <cstdint>
 #include <string>
 
-#include "model/frame.h"
 #include "model/lenient_number.h"
 #include "model/numeric.h"
+#include "ui/frame_document.h"
 
 namespace korvel {
 
@@ -16,7 +16,7 @@ double valueOf(const QString& text) { return lenientNumber(text.toStdString()); 
 }  // namespace
 
 RowWriter titleValues(const QStringList&, int) {
-    return [](Frame&) {};
+    return [](EditedFrame&) {};
 }
 
 RowWriter controlValues(const QStringList& texts, int) {
@@ -25,7 +25,7 @@ RowWriter controlValues(const QStringList& texts, int) {
     const double nodes = valueOf(texts[2]);
     const double constraints = valueOf(texts[3]);
     const double loadCases = valueOf(texts[4]);
-    return [=](Frame& f) {
+    return [=](EditedFrame& f) {
         f.modulusE = modulus;
         f.elementCount = elements;
         f.nodeCount = nodes;
@@ -39,7 +39,7 @@ RowWriter memberValues(const QStringList& texts, int k) {
     const std::int16_t end = toInt16(valueOf(texts[1]), "单元 " + std::to_string(k) + " 的末端号");
     const double area = valueOf(texts[2]);
     const double inertia = valueOf(texts[3]);
-    return [=](Frame& f) {
+    return [=](EditedFrame& f) {
         f.elemStartNode[k] = start;
         f.elemEndNode[k] = end;
         f.elemArea[k] = area;
@@ -50,7 +50,7 @@ RowWriter memberValues(const QStringList& texts, int k) {
 RowWriter nodeValues(const QStringList& texts, int k) {
     const double x = valueOf(texts[1]);
     const double y = valueOf(texts[2]);
-    return [=](Frame& f) {
+    return [=](EditedFrame& f) {
         f.nodeX[k] = x;
         f.nodeY[k] = y;
     };
@@ -60,7 +60,7 @@ RowWriter supportValues(const QStringList& texts, int k) {
     const std::string nodeText = texts[0].toStdString();
     const double code = valueOf(texts[0] + texts[1]);
     const double disp = valueOf(texts[2]);
-    return [=](Frame& f) {
+    return [=](EditedFrame& f) {
         f.supportNodeText[k] = nodeText;
         f.supportCode[k] = code;
         f.supportDisp[k] = disp;
@@ -72,7 +72,7 @@ RowWriter nodalLoadValues(const QStringList& texts, int k) {
     const double px = valueOf(texts[1]);
     const double py = valueOf(texts[2]);
     const double pm = valueOf(texts[3]);
-    return [=](Frame& f) {
+    return [=](EditedFrame& f) {
         f.nodalLoadNode[k] = node;
         f.nodalLoadPX[k] = px;
         f.nodalLoadPY[k] = py;
@@ -85,7 +85,7 @@ RowWriter memberLoadValues(const QStringList& texts, int k) {
     const int type = texts[1].toInt();
     const double value = valueOf(texts[2]);
     const double dist = valueOf(texts[3]);
-    return [=](Frame& f) {
+    return [=](EditedFrame& f) {
         f.memberLoadElem[k] = element;
         f.memberLoadType[k] = type;
         f.memberLoadValue[k] = value;

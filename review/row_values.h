@@ -8,9 +8,9 @@
 
 namespace korvel {
 
-struct Frame;
+struct EditedFrame;
 
-using RowWriter = std::function<void(Frame&)>;
+using RowWriter = std::function<void(EditedFrame&)>;
 
 // The three heading texts stay in their boxes; no model value is written.
 RowWriter titleValues(const QStringList& texts, int k);

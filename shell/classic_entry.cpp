@@ -11,10 +11,9 @@
 #include <initializer_list>
 #include <utility>
 
-#include "graph/frmgraph.h"
-#include "model/frame.h"
 #include "shell/computation.h"
 #include "ui/controls.h"
+#include "ui/frame_document.h"
 #include "ui/twips.h"
 
 namespace korvel {
@@ -60,13 +59,11 @@ QString buildFormatText() {
     return lines.join(QLatin1Char('\n'));
 }
 
-ClassicEntry::ClassicEntry(PicoutControls& controls, Frame& frame, ComputationCommand& computation,
-                           Frmgraph& graph, bool& hasReport, std::function<void()> applyStretch)
+ClassicEntry::ClassicEntry(PicoutControls& controls, FrameDocument& document,
+                           ComputationCommand& computation, std::function<void()> applyStretch)
     : c_(controls),
-      frame_(frame),
+      document_(document),
       computation_(computation),
-      graph_(graph),
-      hasReport_(hasReport),
       applyStretch_(std::move(applyStretch)) {}
 
 void ClassicEntry::twoPaneFrame() {
@@ -79,12 +76,12 @@ void ClassicEntry::twoPaneFrame() {
 }
 
 void ClassicEntry::classicsetup() {
-    resetAll(frame_);
-    graph_.modelRead(frame_);
+    resetAll(document_.frame);
+    document_.modelWasRead();
     twoPaneFrame();
     c_.L11->setText(kGuideCaption);
     c_.Tsend1->setPlainText(QString());
-    hasReport_ = false;
+    document_.setReport(false);
     c_.Tsend2->setPlainText(QString());
     c_.Tsend2->setVisible(false);
     formatText = buildFormatText();
@@ -120,12 +117,13 @@ void ClassicEntry::Comsee_Click() {
 void ClassicEntry::Tsend1_Change() { c_.Comend->setEnabled(true); }
 
 void ClassicEntry::Comend_Click() {
-    frame_.dataValid = 0;
+    EditedFrame& frame = document_.frame;
+    frame.dataValid = 0;
     const QString text = c_.Tsend1->toPlainText();
     const bool typed = c_.Tsend1->document()->isModified();
     c_.Tsend2->setPlainText(text);
     computation_.giandata();
-    if (frame_.dataValid == 0) return;
+    if (frame.dataValid == 0) return;
     computation_.computeTyped(text, typed);
 }
 

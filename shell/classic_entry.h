@@ -8,8 +8,7 @@
 namespace korvel {
 
 class ComputationCommand;
-class Frmgraph;
-struct Frame;
+class FrameDocument;
 struct PicoutControls;
 
 // The column headings of every record group of the raw data text, each
@@ -21,8 +20,8 @@ class ClassicEntry {
   public:
     // `applyStretch` fits the panes to the window after a change of the
     // arrangement.
-    ClassicEntry(PicoutControls& controls, Frame& frame, ComputationCommand& computation,
-                 Frmgraph& graph, bool& hasReport, std::function<void()> applyStretch);
+    ClassicEntry(PicoutControls& controls, FrameDocument& document, ComputationCommand& computation,
+                 std::function<void()> applyStretch);
 
     // The format guide; built by classicsetup and kept until the program ends.
     QString formatText;
@@ -40,10 +39,8 @@ class ClassicEntry {
 
   private:
     PicoutControls& c_;
-    Frame& frame_;
+    FrameDocument& document_;
     ComputationCommand& computation_;
-    Frmgraph& graph_;
-    bool& hasReport_;
     std::function<void()> applyStretch_;
 };
 

@@ -13,14 +13,13 @@
 #include <utility>
 
 #include "analysis/driver.h"
-#include "graph/frmgraph.h"
 #include "model/errors.h"
-#include "model/frame.h"
 #include "rawdata/raw_reader.h"
 #include "report/report.h"
 #include "ui/busy_cursor.h"
 #include "ui/controls.h"
 #include "ui/dialogs.h"
+#include "ui/frame_document.h"
 #include "ui/mirror_pane.h"
 #include "ui/raw_text_edit.h"
 
@@ -37,8 +36,7 @@ class WindowHooks : public MainHooks {
     struct Parts {
         PicoutControls& c;
         QFrame& frmplan;
-        Frame& frame;
-        Frmgraph& graph;
+        FrameDocument& document;
         std::function<void()>& baselayout;
     };
 
@@ -70,7 +68,7 @@ class WindowHooks : public MainHooks {
 
     void reportError(const std::string& reason, const ErrorPlace& place) override {
         busy_.end();
-        p_.graph.computationEnded(p_.frame, false, place, QString::fromStdString(reason));
+        p_.document.computationHasEnded(false, place, QString::fromStdString(reason));
         command_.showComputationError(QString::fromStdString(reason), place);
     }
 
@@ -96,15 +94,14 @@ QString paneText(const Report& report) {
     return pane;
 }
 
-ComputationCommand::ComputationCommand(PicoutControls& controls, QFrame& frmplan, Frame& frame,
-                                       Dialogs& dialogs, Frmgraph& graph, bool& hasReport,
+ComputationCommand::ComputationCommand(PicoutControls& controls, QFrame& frmplan,
+                                       FrameDocument& document, Dialogs& dialogs,
                                        ComputationHooks hooks)
     : c_(controls),
       frmplan_(frmplan),
-      frame_(frame),
+      document_(document),
+      frame_(document.frame),
       dialogs_(dialogs),
-      graph_(graph),
-      hasReport_(hasReport),
       hooks_(std::move(hooks)) {}
 
 // The panes are emptied before the message, and a raw data text typed on
@@ -139,13 +136,15 @@ void ComputationCommand::Commdf_Click() {
     c_.Tsend1->setPlainText(QString());
     hooks_.headingsToFrame();
     computationFailed_ = false;
+    bool ok = false;
     {
         BusyCursor busy;
         Report report;
-        WindowHooks hooks({c_, frmplan_, frame_, graph_, hooks_.baselayout}, *this, busy);
-        hasReport_ = MAIN(frame_, report, hooks);
+        WindowHooks hooks({c_, frmplan_, document_, hooks_.baselayout}, *this, busy);
+        ok = MAIN(frame_, report, hooks);
     }
-    if (hasReport_) graph_.computationEnded(frame_, true);
+    document_.setReport(ok);
+    if (ok) document_.computationHasEnded(true);
     c_.Comend->setEnabled(false);
     hooks_.togglePanes();
     // The typed text is back in Tsend1: one correction and "输入完毕" again.
@@ -172,6 +171,7 @@ void ComputationCommand::giandata() {
     bool failed = false;
     try {
         korvel::giandata(frame_, c_.Tsend->toPlainText().toStdString(), recordLines_);
+        frame_.dataValid = 1;
     } catch (const FormatError& e) {
         failed = true;
         reason = QString::fromStdString(e.what());
@@ -181,7 +181,7 @@ void ComputationCommand::giandata() {
         reason = QStringLiteral("内部错误：") + QString::fromStdString(e.what());
     }
     hooks_.headingsFromFrame();
-    graph_.modelRead(frame_, failed ? reason : QString());
+    document_.modelWasRead(failed ? reason : QString());
     if (failed) {
         // The text read is the one in Tsend1 ("输入完毕" copied it).
         if (c_.Tsend1->toPlainText() == c_.Tsend2->toPlainText()) markFault(place);

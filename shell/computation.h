@@ -15,9 +15,9 @@ class QFrame;
 namespace korvel {
 
 class Dialogs;
-class Frmgraph;
+class FrameDocument;
 class Report;
-struct Frame;
+struct EditedFrame;
 struct PicoutControls;
 
 // A report or raw data text (CR LF line ends) as a pane shows it.
@@ -36,8 +36,9 @@ struct ComputationHooks {
 
 class ComputationCommand {
   public:
-    ComputationCommand(PicoutControls& controls, QFrame& frmplan, Frame& frame, Dialogs& dialogs,
-                       Frmgraph& graph, bool& hasReport, ComputationHooks hooks);
+    // The computation tells `document` how it ended.
+    ComputationCommand(PicoutControls& controls, QFrame& frmplan, FrameDocument& document,
+                       Dialogs& dialogs, ComputationHooks hooks);
 
     void Commdf_Click();
     void giandata();
@@ -55,10 +56,9 @@ class ComputationCommand {
   private:
     PicoutControls& c_;
     QFrame& frmplan_;
-    Frame& frame_;
+    FrameDocument& document_;
+    EditedFrame& frame_;
     Dialogs& dialogs_;
-    Frmgraph& graph_;
-    bool& hasReport_;
     ComputationHooks hooks_;
     // The line of each row of the raw data text read last.
     RecordLines recordLines_;

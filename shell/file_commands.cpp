@@ -19,13 +19,12 @@
 #include <string>
 #include <utility>
 
-#include "graph/frmgraph.h"
-#include "model/frame.h"
 #include "rawdata/atomic_file.h"
 #include "rawdata/codec.h"
 #include "rawdata/raw_writer.h"
 #include "ui/controls.h"
 #include "ui/dialogs.h"
+#include "ui/frame_document.h"
 #include "ui/mirror_pane.h"
 #include "ui/printer.h"
 
@@ -56,7 +55,7 @@ void saveText(const QString& fileName, const QString& text) {
 // The raw data text of the guided input as far as it went. Tables whose
 // panel was not reached yet are written as rows of zeros, so that the file
 // can be loaded and completed on the classic road.
-QString guidedRawText(const Frame& entered) {
+QString guidedRawText(const EditedFrame& entered) {
     Frame f = entered;
     const auto complete = [](auto& array, double count) {
         if (array.upper() < count) array.allocate(static_cast<long>(count));
@@ -78,16 +77,14 @@ QString droppedDataFile(const QMimeData* data) {
     return fileName.endsWith(QStringLiteral(".dat"), Qt::CaseInsensitive) ? fileName : QString();
 }
 
-FileCommands::FileCommands(PicoutControls& controls, FileDialogControl& sfile, Frame& frame,
-                           Dialogs& dialogs, Printer& printer, Frmgraph& graph, bool& hasReport,
+FileCommands::FileCommands(PicoutControls& controls, FileDialogControl& sfile,
+                           FrameDocument& document, Dialogs& dialogs, Printer& printer,
                            FileHooks hooks)
     : c_(controls),
       sfile_(sfile),
-      frame_(frame),
+      document_(document),
       dialogs_(dialogs),
       printer_(printer),
-      graph_(graph),
-      hasReport_(hasReport),
       hooks_(std::move(hooks)) {}
 
 void FileCommands::fileFailed(const QString& headline, const QString& reason) {
@@ -113,10 +110,10 @@ bool FileCommands::loadDataFile(const QString& fileName) {
         return false;
     }
     c_.Tsend->setPlainText(text);
-    graph_.textLoaded(text);
+    document_.textWasLoaded(text);
     c_.Tsend1->setPlainText(c_.Tsend->toPlainText());
     c_.Tsend2->setPlainText(c_.Tsend->toPlainText());
-    hasReport_ = false;
+    document_.setReport(false);
     c_.L1->setText(QStringLiteral("数据修改区"));
     hooks_.twoPaneFrame();
     c_.Tsend2->setVisible(true);
@@ -158,13 +155,13 @@ void FileCommands::mnusaved_Click() {
 // as a report would write a result file without results.
 void FileCommands::mnusave_Click() {
     const QString text = c_.Tsend1->toPlainText();
-    if (!hasReport_ || text.isEmpty()) {
+    if (!document_.hasReport() || text.isEmpty()) {
         dialogs_.message(QStringLiteral("还没有计算结果：请先完成计算，再保存计算结果。"),
                          kFileTitle, MsgIcon::Information, MsgButtons::Ok);
         return;
     }
     if (saveThroughTsend(QStringLiteral("保存计算结果"), kReportFilter, text)) {
-        frame_.resultsSaved = 1;
+        document_.reportWasSaved();
     }
 }
 
@@ -205,12 +202,13 @@ bool FileCommands::mayEndProgram() {
 // the guided input took data (the control data or more) that no
 // computation turned into a report.
 FileCommands::UnsavedWork FileCommands::unsavedWork() const {
-    const bool saved = frame_.rawDataSaved || frame_.resultsSaved != 0;
+    const bool saved = document_.saved();
     const bool leftPane = !c_.Tsend1->toPlainText().isEmpty();
-    if (hasReport_ && leftPane) return saved ? UnsavedWork::Nothing : UnsavedWork::Report;
+    if (document_.hasReport() && leftPane)
+        return saved ? UnsavedWork::Nothing : UnsavedWork::Report;
     const bool bothPanes = leftPane && !c_.Tsend2->toPlainText().isEmpty() && !saved;
     if (bothPanes || (leftPane && c_.Tsend1->document()->isModified())) return UnsavedWork::RawText;
-    if (!saved && frame_.entryCounters[0] >= 2) return UnsavedWork::GuidedRows;
+    if (!saved && document_.frame.entryCounters[0] >= 2) return UnsavedWork::GuidedRows;
     return UnsavedWork::Nothing;
 }
 
@@ -223,7 +221,7 @@ void FileCommands::saveWork(UnsavedWork work) {
         hooks_.headingsToFrame();
         QString text;
         try {
-            text = guidedRawText(frame_);
+            text = guidedRawText(document_.frame);
         } catch (const std::exception& e) {
             fileFailed(QStringLiteral("原始数据未能保存。"), QString::fromStdString(e.what()));
             return;
@@ -236,7 +234,7 @@ void FileCommands::saveWork(UnsavedWork work) {
 // is what was saved, no longer counts as unsaved.
 void FileCommands::saveRawText(const QString& text) {
     if (!saveThroughTsend(kRawDataTitle, kDataFilter, text)) return;
-    frame_.rawDataSaved = true;
+    document_.rawDataWasSaved();
     if (c_.Tsend1->toPlainText() == text) c_.Tsend1->document()->setModified(false);
 }
 

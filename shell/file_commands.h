@@ -11,9 +11,9 @@ namespace korvel {
 
 class Dialogs;
 class FileDialogControl;
-class Frmgraph;
+class FrameDocument;
 class Printer;
-struct Frame;
+struct EditedFrame;
 struct PicoutControls;
 
 // The local `.dat` file that `data` carries (a single dropped file), or an
@@ -32,8 +32,8 @@ struct FileHooks {
 
 class FileCommands {
   public:
-    FileCommands(PicoutControls& controls, FileDialogControl& sfile, Frame& frame, Dialogs& dialogs,
-                 Printer& printer, Frmgraph& graph, bool& hasReport, FileHooks hooks);
+    FileCommands(PicoutControls& controls, FileDialogControl& sfile, FrameDocument& document,
+                 Dialogs& dialogs, Printer& printer, FileHooks hooks);
 
     void mnudata_Click();
     void mnusaved_Click();
@@ -64,11 +64,9 @@ class FileCommands {
 
     PicoutControls& c_;
     FileDialogControl& sfile_;
-    Frame& frame_;
+    FrameDocument& document_;
     Dialogs& dialogs_;
     Printer& printer_;
-    Frmgraph& graph_;
-    bool& hasReport_;
     FileHooks hooks_;
 };
 

@@ -45,11 +45,30 @@ constexpr int kClientHeight = 7335;
 }  // namespace
 
 Frmain::Frmain(Dialogs& dialogs, Printer& printer)
-    : dialogs_(dialogs), printer_(printer), endProgram_([] { QCoreApplication::exit(0); }) {
+    : document_(std::make_unique<FrameDocument>()),
+      frame(document_->frame),
+      dialogs_(dialogs),
+      printer_(printer),
+      endProgram_([] { QCoreApplication::exit(0); }) {
     initResources();
     buildWindow();
     buildParts();
     connectHandlers();
+    followDocument();
+}
+
+bool Frmain::hasReport() const { return document_->hasReport(); }
+
+// The picture window draws whatever the document says the work now is.
+void Frmain::followDocument() {
+    FrameDocument* doc = document_.get();
+    connect(doc, &FrameDocument::modelRead, graph_,
+            [this](const QString& readError) { graph_->modelRead(frame, readError); });
+    connect(doc, &FrameDocument::textLoaded, graph_, &Frmgraph::textLoaded);
+    connect(doc, &FrameDocument::computationEnded, graph_,
+            [this](bool ok, const ErrorPlace& place, const QString& reason) {
+                graph_->computationEnded(frame, ok, place, reason);
+            });
 }
 
 Frmain::~Frmain() = default;
@@ -109,7 +128,7 @@ void Frmain::buildImageLists() {
 // input.
 void Frmain::buildParts() {
     lists_ = std::make_unique<DataLists>(*this, frame, *ImageList1);
-    lists_->setRowStored([this] { graphWindow().modelRead(frame); });
+    lists_->setRowStored([this] { document_->modelWasRead(); });
     review_ = std::make_unique<ListReview>(*this, frame, dialogs_, *lists_, [this] { mlayout(); });
     GuidedHooks hooks;
     hooks.baselayout = [this] { baselayout(); };
@@ -117,10 +136,10 @@ void Frmain::buildParts() {
     hooks.clearPanes = [this] {
         Tsend->setPlainText(QString());
         Tsend1->setPlainText(QString());
-        hasReport_ = false;
+        document_->setReport(false);
         L1->setText(QStringLiteral("数据输入"));
     };
-    hooks.modelReset = [this] { graphWindow().modelRead(frame); };
+    hooks.modelReset = [this] { document_->modelWasRead(); };
     guided_ = std::make_unique<GuidedInput>(*this, frame, dialogs_, *lists_, *review_, *ImageList1,
                                             *ImageList2, std::move(hooks));
     buildCommands();
@@ -134,9 +153,9 @@ void Frmain::buildCommands() {
     computing.headingsToFrame = [this] { headingsToFrame(); };
     computing.headingsFromFrame = [this] { headingsFromFrame(); };
     computing.togglePanes = [this] { classic_->Comsee_Click(); };
-    computation_ = std::make_unique<ComputationCommand>(*this, *Frmplan, frame, dialogs_, *graph_,
-                                                        hasReport_, std::move(computing));
-    classic_ = std::make_unique<ClassicEntry>(*this, frame, *computation_, *graph_, hasReport_,
+    computation_ = std::make_unique<ComputationCommand>(*this, *Frmplan, *document_, dialogs_,
+                                                        std::move(computing));
+    classic_ = std::make_unique<ClassicEntry>(*this, *document_, *computation_,
                                               [this] { applyStretch(); });
     FileHooks filing;
     filing.twoPaneFrame = [this] { classic_->twoPaneFrame(); };
@@ -145,8 +164,8 @@ void Frmain::buildCommands() {
         if (about_) about_->hide();
         endProgram_();
     };
-    files_ = std::make_unique<FileCommands>(*this, *sfile, frame, dialogs_, printer_, *graph_,
-                                            hasReport_, std::move(filing));
+    files_ = std::make_unique<FileCommands>(*this, *sfile, *document_, dialogs_, printer_,
+                                            std::move(filing));
 }
 
 void Frmain::connectHandlers() {

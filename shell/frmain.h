@@ -12,9 +12,9 @@
 #include <functional>
 #include <memory>
 
-#include "model/frame.h"
 #include "shell/file_commands.h"
 #include "ui/controls.h"
+#include "ui/frame_document.h"
 
 class QTreeWidgetItem;
 
@@ -29,6 +29,7 @@ class GuidedInput;
 class ListReview;
 class Frmabout;
 class Frmgraph;
+class FrameDocument;
 class MirrorPane;
 class Printer;
 class RawTextEdit;
@@ -39,12 +40,16 @@ class Frmain : public QMainWindow,
                public PicoutControls,
                public MenuControls {
     Q_OBJECT
+    // The work this window shows; the windows follow its signals.
+    std::unique_ptr<FrameDocument> document_;
+
   public:
     Frmain(Dialogs& dialogs, Printer& printer);
     ~Frmain() override;
 
-    // Model, analysis values and interface flags of this window.
-    Frame frame;
+    FrameDocument& document() const { return *document_; }
+    // Model, analysis values and interface flags of this window (the document's).
+    EditedFrame& frame;
     // The shared open/save dialog object.
     FileDialogControl* sfile = nullptr;
 
@@ -85,7 +90,7 @@ class Frmain : public QMainWindow,
     void mnucalc_Click();
     void mnuabout_Click();
     // Whether Tsend1 shows the report of a completed computation.
-    bool hasReport() const { return hasReport_; }
+    bool hasReport() const;
     // The about box, or null while it has not been created.
     Frmabout* aboutBox() const { return about_.get(); }
     // The picture window "结构图", kept in step with the model and the computation.
@@ -111,6 +116,7 @@ class Frmain : public QMainWindow,
     void connectHandlers();
     void connectGuided();
     void buildCommands();
+    void followDocument();
 
     Dialogs& dialogs_;
     Printer& printer_;
@@ -124,7 +130,6 @@ class Frmain : public QMainWindow,
     std::unique_ptr<ClassicEntry> classic_;
     std::unique_ptr<FileCommands> files_;
     std::function<void()> endProgram_;
-    bool hasReport_ = false;
 };
 
 }  // namespace korvel

@@ -84,16 +84,13 @@ TEST(Value, TextFieldFailsWhenUsedAndNamesItsPlace) {
     EXPECT_EQ(Value(2.5).num(), 2.5);
 }
 
-TEST(ResetAll, EmptiesCountsArraysAndFlags) {
+TEST(ResetAll, EmptiesCountsAndArrays) {
     Frame f;
     f.elementCount = 3;
     f.nodeX.allocate(4);
     f.locationVectors.allocate(6, 3);
     f.globalStiffness.allocate(9);
     f.failedPivot = 4;
-    f.rawDataSaved = true;
-    f.activeListKey = "lv1";
-    f.dataValid = 1;
     f.headingTexts[0] = "题名";
     resetAll(f);
     EXPECT_EQ(f.elementCount, 0);
@@ -102,9 +99,6 @@ TEST(ResetAll, EmptiesCountsArraysAndFlags) {
     EXPECT_EQ(f.locationVectors.cols(), 0);
     EXPECT_EQ(f.globalStiffness.upper(), 0);
     EXPECT_EQ(f.failedPivot, 0);
-    EXPECT_FALSE(f.rawDataSaved);
-    EXPECT_EQ(f.activeListKey, "");
-    EXPECT_EQ(f.dataValid, 0);
     EXPECT_EQ(f.headingTexts[0], "题名") << "the heading texts belong to the window";
 }
 

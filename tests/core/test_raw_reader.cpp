@@ -64,7 +64,6 @@ TEST_F(RawReader, ExampleFileFillsTheModel) {
     const std::string bytes = readWholeFile(KORVEL_TEST_DATA_DIR "/example.dat");
     ASSERT_FALSE(bytes.empty());
     giandata(f, decodeText(bytes));
-    EXPECT_EQ(f.dataValid, 1);
     EXPECT_FALSE(scratchExists());
     EXPECT_EQ(f.headingTexts[0], "平面刚结构1");
     EXPECT_EQ(f.headingTexts[1], "VS-100");
@@ -105,7 +104,6 @@ struct LayoutCase {
 class RawReaderLayout : public RawReader, public testing::WithParamInterface<LayoutCase> {};
 TEST_P(RawReaderLayout, ReadsTheSameModel) {
     giandata(f, GetParam().text);
-    EXPECT_EQ(f.dataValid, 1);
     EXPECT_EQ(rawDataText(f), kExample);
 }
 
@@ -140,7 +138,6 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(RawReader, CountsOfZeroReadNoRowsAndEmptyTheArrays) {
     giandata(f, kExample);
     giandata(f, "\"\",\"\",\"\"\r\n1,0,0,0,0\r\n0\r\n0\r\n");
-    EXPECT_EQ(f.dataValid, 1);
     EXPECT_EQ(f.elementCount, 0);
     EXPECT_EQ(f.elemEndNode.upper(), 0);
     EXPECT_EQ(f.nodeX.upper(), 0);
@@ -171,7 +168,6 @@ TEST_F(RawReader, EmptyFieldsAndQuotedNumbersAreNumbers) {
 
 TEST_F(RawReader, ValueThatIsNotANumberIsKeptAsTextWithItsPlace) {
     giandata(f, exampleWith(5, "abc,\"x, y\""));
-    EXPECT_EQ(f.dataValid, 1);
     ASSERT_TRUE(f.nodeX[1].isText);
     EXPECT_EQ(f.nodeX[1].text, "abc");
     EXPECT_EQ(f.nodeX[1].where, "第 5 行第 1 个字段（X坐标）");
@@ -192,9 +188,8 @@ struct FailureCase {
     std::string reason;
 };
 class RawReaderFailure : public RawReader, public testing::WithParamInterface<FailureCase> {};
-TEST_P(RawReaderFailure, FailsWithReasonAndLeavesDataInvalid) {
+TEST_P(RawReaderFailure, FailsWithReason) {
     EXPECT_EQ(failure(GetParam().text), GetParam().reason);
-    EXPECT_EQ(f.dataValid, 0);
 }
 INSTANTIATE_TEST_SUITE_P(
     Cases, RawReaderFailure,
@@ -243,7 +238,6 @@ TEST_F(RawReader, HugeCountFailsBeforeAllocating) {
     EXPECT_NE(failure(exampleWith(2, "200,1e12,3,6,1")).find("（单元总数）“1e12”超出余下的文本"),
               std::string::npos);
     EXPECT_EQ(f.elemStartNode.upper(), 2) << "the element arrays were not re-allocated";
-    EXPECT_EQ(f.dataValid, 1) << "a failure leaves dataValid as it was";
 }
 
 // The control record is read whole; a negative node count fails only when
@@ -264,7 +258,6 @@ TEST_F(RawReader, FailureKeepsTheBlocksReadBeforeIt) {
     EXPECT_EQ(f.nodeX.upper(), 3) << "the node block keeps its previous content";
     EXPECT_EQ(f.nodeY[2].num(), 4);
     EXPECT_EQ(f.supportCode.upper(), 6);
-    EXPECT_EQ(f.dataValid, 1) << "a failure leaves dataValid as it was";
 }
 
 TEST_F(RawReader, FailureInsideABlockLeavesItPartlyFilled) {
@@ -284,7 +277,6 @@ TEST_F(RawReader, ModelArraysStayWithinTheirMemoryBudget) {
     const std::size_t v = sizeof(Value);
     // Slots 0..n of every array: (2+1)*4 + (3+1)*2 + (6+1)*2 + (1+1)*4 + (1+1)*4 = 50.
     giandata(f, kExample, 50 * v);
-    EXPECT_EQ(f.dataValid, 1);
     resetAll(f);
     try {
         giandata(f, kExample, 49 * v);
@@ -294,7 +286,6 @@ TEST_F(RawReader, ModelArraysStayWithinTheirMemoryBudget) {
             << e.what();
     }
     EXPECT_EQ(f.memberLoadElem.upper(), 0) << "refused before allocating";
-    EXPECT_EQ(f.dataValid, 0);
     EXPECT_FALSE(scratchExists());
 }
 
@@ -312,7 +303,6 @@ TEST_F(RawReader, SymlinkAtScratchPathIsNotFollowed) {
     ASSERT_EQ(::symlink(target.c_str(), scratchPath().c_str()), 0);
     EXPECT_NE(failure(kExample).find("是符号链接，拒绝使用"), std::string::npos);
     EXPECT_EQ(readWholeFile(target), "keep");
-    EXPECT_EQ(f.dataValid, 0);
 }
 
 TEST_F(RawReader, FolderOpenToOthersIsRefused) {
@@ -340,7 +330,6 @@ TEST_F(RawReader, FallsBackToCacheFolderWithoutUsableRuntimeFolder) {
     }
     EXPECT_TRUE(made);
     EXPECT_TRUE(gone);
-    EXPECT_EQ(f.dataValid, 1);
 }
 
 // Holds the scratch lock as another running copy would.
@@ -369,14 +358,12 @@ TEST_F(RawReader, WaitsForAnotherCopyToReleaseTheLock) {
     });
     giandata(f, kExample);
     releaser.join();
-    EXPECT_EQ(f.dataValid, 1);
 }
 
 TEST_F(RawReader, GivesUpWhenTheLockIsNeverReleased) {
     LockHolder other(folder());
     EXPECT_EQ(failure(kExample),
               "临时文件夹 " + folder() + " 正被另一个运行中的本程序使用，等待 5 秒后仍未释放");
-    EXPECT_EQ(f.dataValid, 0);
 }
 
 }  // namespace

@@ -97,7 +97,7 @@ TEST_F(GuidedRoad, FailedComputationIsCorrectedInTheReview) {
 
 TEST_F(GuidedRoad, EveryRowOfTheFirstTextsReachesTheModel) {
     walkTo(8);
-    const Frame& f = w->frame;
+    const EditedFrame& f = w->frame;
     EXPECT_DOUBLE_EQ(f.modulusE.num(), 2.1e8);
     EXPECT_EQ(f.elementCount, 2);
     EXPECT_EQ(f.nodeCount, 3);

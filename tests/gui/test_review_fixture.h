@@ -52,7 +52,7 @@ class ReviewTest : public ProgramTest {
     // The model arrays as the guided input allocates them once the counts
     // are confirmed.
     void allocate(int elements, int nodes, int supports, int nodalLoads, int memberLoads) {
-        Frame& f = w->frame;
+        EditedFrame& f = w->frame;
         descriptor(DataTable::Members).allocate(f, elements);
         descriptor(DataTable::Nodes).allocate(f, nodes);
         descriptor(DataTable::Supports).allocate(f, supports);
