@@ -3,12 +3,15 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
+#include <filesystem>
 #include <string>
 #include <vector>
 
 #include "common/case_printer.h"
 #include "common/example_model.h"
 #include "common/scratch_env.h"
+#include "rawdata/atomic_file.h"
+#include "rawdata/codec.h"
 #include "rawdata/live_reading.h"
 #include "rawdata/raw_reader.h"
 #include "results/frame_model.h"
@@ -280,6 +283,27 @@ TEST(LiveReading, ListsEveryFaultInTextOrder) {
     EXPECT_EQ(r.message, r.faults[0].reason);
     // The faulty rows stay in the frame for the picture.
     expectRows(r.frame, {2, 3, 6, 1, 1});
+}
+
+// Every cut of a sound text right after a delimiter is incomplete without
+// a fault, and the rows read only grow as the text grows; the whole text
+// is complete. (tests/data/two_bay_settlement.dat: member loads of three
+// types, a settling support and two load cases.)
+TEST(LiveReading, EveryCutOfASoundTextAtADelimiterIsIncompleteWithoutFault) {
+    const std::string text = decodeText(readWholeFile(
+        (std::filesystem::path(KORVEL_TEST_DATA_DIR) / "two_bay_settlement.dat").string()));
+    double rowsBefore = 0;
+    for (std::size_t n = 0; n < text.size(); ++n) {
+        if (n > 0 && text[n - 1] != ',' && text[n - 1] != '\n') continue;
+        const LiveReading r = readLive(text.substr(0, n));
+        ASSERT_EQ(r.state, LiveState::Incomplete) << n << ": " << r.message;
+        const Frame& f = r.frame;
+        const double rows =
+            f.elementCount + f.nodeCount + f.constraintCount + f.nodalLoadCount + f.memberLoadCount;
+        EXPECT_GE(rows, rowsBefore) << n;
+        rowsBefore = rows;
+    }
+    EXPECT_EQ(readLive(text).state, LiveState::Complete) << readLive(text).message;
 }
 
 // One element from node 1 to node 10922 makes every column of the last
