@@ -1,5 +1,5 @@
-// The live reading: the text is cut into fields once, then read record by
-// record as the raw data reader reads it, except that the end of the text
+// The live reading: the fields of the text are surveyed once, then read
+// record by record as the raw data reader reads them, except that the end of the text
 // is no fault (it tells what comes next) and a faulty field does not stop
 // the reading unless the fields after it can no longer be told apart (a
 // count that cannot be one, a quote that is not closed).
@@ -56,8 +56,8 @@ constexpr long kMaxNodes = 10922;  // 3 degrees of freedom each within 16 bits
 
 class LiveReader {
   public:
-    LiveReader(const Tokens& tokens, LiveReading& r, LivePlaces& p)
-        : tokens_(tokens), r_(r), f_(r.frame), p_(p) {}
+    LiveReader(std::string_view text, const FieldSurvey& survey, LiveReading& r, LivePlaces& p)
+        : source_(text), fields_(source_), survey_(survey), r_(r), f_(r.frame), p_(p) {}
 
     void readModel() {
         for (int i = 0; i < 3; ++i) f_.headingTexts[i] = take({kHeading[i]}).text;
@@ -124,16 +124,18 @@ class LiveReader {
                 allocateMemberLoads};
     }
 
+    // The next field; it stays valid until the next one is taken.
     const Field& take(const Slot& slot) {
-        if (next_ == tokens_.fields.size()) {
-            if (tokens_.malformed) {
-                r_.faults.push_back(*tokens_.malformed);
+        if (fields_.count() == survey_.usable) {
+            if (survey_.malformed) {
+                r_.faults.push_back(*survey_.malformed);
                 throw ReadingStops{};
             }
             pending_ = slot;
             throw TextEnded{};
         }
-        return tokens_.fields[next_++];
+        fields_.next(field_);
+        return field_;
     }
 
     // A value field; a fault of the field is added, and the field then
@@ -203,7 +205,7 @@ class LiveReader {
     // inside a row (or before it) ends the reading there.
     void readTable(const Table& table, long rows, TablePlaces& places, double& frameCount,
                    std::vector<long>& lines) {
-        const auto left = static_cast<long>(tokens_.fields.size() - next_);
+        const long left = survey_.usable - fields_.count();
         const long complete = std::min(rows, left / table.perRow);
         table.allocate(f_, complete);
         frameCount = static_cast<double>(complete);
@@ -240,11 +242,13 @@ class LiveReader {
         }
     }
 
-    const Tokens& tokens_;
+    StringSource source_;
+    FieldReader fields_;
+    const FieldSurvey& survey_;
     LiveReading& r_;
     Frame& f_;
     LivePlaces& p_;
-    std::size_t next_ = 0;
+    Field field_;
     Slot pending_;
 };
 
@@ -289,9 +293,9 @@ void finish(LiveReading& r, bool ended, const Slot& pending, long nextLine) {
 LiveReading readLive(std::string_view text) {
     LiveReading r;
     try {
-        const Tokens tokens = tokenize(text);
+        const FieldSurvey survey = surveyFields(text);
         LivePlaces places;
-        LiveReader reader(tokens, r, places);
+        LiveReader reader(text, survey, r, places);
         bool ended = false;
         try {
             reader.readModel();
@@ -300,7 +304,7 @@ LiveReading readLive(std::string_view text) {
         } catch (const ReadingStops&) {
         }
         checkLiveRows(r, places);
-        finish(r, ended, reader.pending(), tokens.endLine);
+        finish(r, ended, reader.pending(), survey.endLine);
     } catch (const std::bad_alloc&) {
         r.state = LiveState::Fault;
         r.message = "内存不足，无法读入原始数据";

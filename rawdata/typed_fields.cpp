@@ -2,7 +2,6 @@
 
 #include <cctype>
 #include <string>
-#include <utility>
 
 #include "model/errors.h"
 
@@ -44,37 +43,39 @@ bool isNumberPrefix(std::string_view s) {
 // The last field, when no delimiter follows it, is still being typed: one
 // that cannot be read as a number yet but may grow into one is left for
 // later instead of being a fault.
-void leaveOpenField(std::string_view text, Tokens& t) {
-    if (t.fields.empty() || text.empty()) return;
-    const char last = text.back();
-    if (last == ',' || last == '\r' || last == '\n') return;
-    const Field& open = t.fields.back();
+bool stillTyped(std::string_view text, const Field& last) {
+    if (text.empty()) return false;
+    const char end = text.back();
+    if (end == ',' || end == '\r' || end == '\n') return false;
     double x = 0;
-    if (open.quoted || parseNumber(open.text, x) != NumberKind::NotANumber) return;
-    if (!isNumberPrefix(open.text)) return;
-    t.endLine = open.line;
-    t.fields.pop_back();
+    if (last.quoted || parseNumber(last.text, x) != NumberKind::NotANumber) return false;
+    return isNumberPrefix(last.text);
 }
 
 }  // namespace
 
-Tokens tokenize(std::string_view text) {
-    Tokens t;
-    t.fields.reserve(text.size() / 4 + 16);  // a field takes 4 bytes or more in a typical text
+FieldSurvey surveyFields(std::string_view text) {
+    FieldSurvey survey;
     StringSource source(text);
     FieldReader reader(source);
     Field field;
     try {
-        while (reader.next(field)) t.fields.push_back(std::move(field));
-        t.endLine = reader.line();
-        leaveOpenField(text, t);
+        while (reader.next(field)) {
+        }
+        survey.usable = reader.count();
+        survey.endLine = reader.line();
+        if (survey.usable > 0 && stillTyped(text, field)) {
+            --survey.usable;
+            survey.endLine = field.line;
+        }
     } catch (const FormatError& e) {
         // A quote not closed: still being typed when it runs to the end of
         // the text, a fault when a line end follows it.
-        t.endLine = e.place().line;
-        if (e.place().line != lastLine(text)) t.malformed = LiveFault{e.what(), e.place()};
+        survey.usable = reader.count();
+        survey.endLine = e.place().line;
+        if (e.place().line != lastLine(text)) survey.malformed = LiveFault{e.what(), e.place()};
     }
-    return t;
+    return survey;
 }
 
 }  // namespace korvel
