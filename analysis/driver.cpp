@@ -10,6 +10,7 @@
 #include "model/assembly.h"
 #include "model/element.h"
 #include "model/errors.h"
+#include "model/model_checks.h"
 #include "model/numbering.h"
 #include "model/numeric.h"
 #include "model/solver.h"
@@ -27,7 +28,7 @@ void runAnalysis(Frame& f, Report& report) {
     LDLT(f);
     // One factorization serves every load case; each pass rebuilds and
     // solves the right-hand side from the same loads.
-    const std::int16_t cases = toInt16(f.loadCaseCount.num(), "荷载情况数");
+    const std::int16_t cases = loadCases(f);
     for (int lc = 1; lc <= cases; ++lc) {
         B0(f, static_cast<std::int16_t>(lc));
         if (f.nodalLoadCount != 0) IOLJB(f);

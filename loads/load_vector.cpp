@@ -5,25 +5,15 @@
 #include "loads/load_vector.h"
 
 #include <cmath>
-#include <optional>
 #include <string>
 
 #include "model/errors.h"
+#include "model/model_checks.h"
 #include "model/numeric.h"
-#include "model/reason_text.h"
 
 namespace korvel {
 
 namespace {
-
-// Entry 3n - 3 + dir of the load vector for nodal load row i.
-long nodalEntry(const Frame& f, long i, double node, int dir) {
-    const std::optional<long> k = wholeIndex(3 * node - 3 + dir);
-    if (k && *k >= 1 && *k <= f.loadVector.upper()) return *k;
-    const std::string head =
-        "结点荷载第 " + std::to_string(i) + " 行的结点号 " + reasonNumber(node);
-    throw IndexError(outsideCountReason(head, node, "结点号", "结点总数", f.nodeCount));
-}
 
 double finiteComponent(const Value& v, long i, const char* name) {
     const double x = v.num();
@@ -43,10 +33,9 @@ void B0(Frame& f, std::int16_t /*loadCase*/) {
 void IOLJB(Frame& f) {
     for (long i = 1; i <= f.nodalLoadCount; ++i) {
         placed(ErrorPlace::atNodalLoad(i), [&] {
-            const double node = f.nodalLoadNode[i].num();
-            const long kx = nodalEntry(f, i, node, 1);
-            const long ky = nodalEntry(f, i, node, 2);
-            const long km = nodalEntry(f, i, node, 3);
+            const long kx = nodalLoadEntry(f, i, 1, f.nodeCount);
+            const long ky = nodalLoadEntry(f, i, 2, f.nodeCount);
+            const long km = nodalLoadEntry(f, i, 3, f.nodeCount);
             // Assigned, not added: a later row for the same node replaces all three.
             f.loadVector[kx] = finiteComponent(f.nodalLoadPX[i], i, "PX");
             f.loadVector[ky] = finiteComponent(f.nodalLoadPY[i], i, "PY");

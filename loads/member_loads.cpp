@@ -11,13 +11,12 @@
 
 #include <cmath>
 #include <cstdint>
-#include <optional>
 #include <string>
 
 #include "model/element.h"
 #include "model/errors.h"
+#include "model/model_checks.h"
 #include "model/numeric.h"
-#include "model/reason_text.h"
 
 namespace korvel {
 
@@ -52,26 +51,13 @@ EndForces uniform(double n, double t, double a, double len) {
     return r;
 }
 
-long loadedElement(const Frame& f, long i) {
-    const double elem = f.memberLoadElem[i].num();
-    const std::optional<long> e = wholeIndex(elem);
-    if (e && *e >= 1 && *e <= f.elementCount) return *e;
-    const std::string head =
-        "非结点荷载第 " + std::to_string(i) + " 行的单元号 " + reasonNumber(elem);
-    throw IndexError(outsideCountReason(head, elem, "单元号", "单元总数", f.elementCount));
-}
-
 // Fixed-end forces of row i on element e, whose geometry RLCS has just set.
 EndForces rowForces(const Frame& f, long i) {
     const double len = f.elemLength, c = f.elemCos, s = f.elemSin;
     const double a = f.memberLoadDist[i].num();
     const double v = f.memberLoadValue[i].num();
-    const double type = f.memberLoadType[i].num();
+    const int type = memberLoadType(f, i);
     const bool alongX = type == 1 || type == 3;
-    if (!alongX && type != 2 && type != 4) {
-        throw ComputationError("非结点荷载第 " + std::to_string(i) + " 行的受载类型 " +
-                               reasonNumber(type) + " 不是 1～4");
-    }
     const double n = alongX ? v * c : v * s;
     const double t = alongX ? -v * s : v * c;
     return type <= 2 ? concentrated(n, t, a, len - a, len) : uniform(n, t, a, len);
@@ -95,7 +81,7 @@ void IOLMFB(Frame& f) {
     const std::int16_t rows = toInt16(f.memberLoadCount, "非结点荷载数");
     for (int i = 1; i <= rows; ++i) {
         placed(ErrorPlace::atMemberLoad(i), [&] {
-            const long e = loadedElement(f, i);
+            const long e = loadedElement(f, i, f.elementCount);
             RLCS(f, e);
             const EndForces r = rowForces(f, i);
             const double local[6] = {r.n1, r.q1, r.m1, r.n2, r.q2, r.m2};

@@ -7,13 +7,12 @@
 
 #include <cmath>
 #include <cstdint>
-#include <optional>
 #include <string>
 
 #include "model/element.h"
 #include "model/errors.h"
+#include "model/model_checks.h"
 #include "model/numeric.h"
-#include "model/reason_text.h"
 
 namespace korvel {
 
@@ -59,24 +58,11 @@ long constraintDof(double code) {
     return 3 * (c / 10) - 3 + (c % 10);
 }
 
-long constraintRowDof(const Frame& f, long row) {
-    const double code = f.supportCode[row].num();
-    const bool whole = wholeIndex(code).has_value();
-    const long n = roundIndex(f.dofCount, "总自由度数");
-    const long dof = whole ? constraintDof(code) : 0;
-    if (whole && dof >= 0 && dof <= n) return dof;
-    const std::string head =
-        "约束条件第 " + std::to_string(row) + " 行（代码 " + reasonNumber(code) + "）";
-    if (!whole) throw IndexError(head + "不是有效的约束代码");
-    const std::string target = head + "指向的自由度 " + std::to_string(dof);
-    if (dof > n) throw IndexError(target + " 超出总自由度数 " + std::to_string(n));
-    throw IndexError(target + " 不是有效的自由度");
-}
-
 void FORMA(Frame& f) {
     f.globalStiffness.allocate(roundIndex(f.profileLength, "刚度矩阵存储量"));
     const long n = roundIndex(f.dofCount, "总自由度数");
     const std::int16_t elements = toInt16(f.elementCount, "单元总数");
+    checkModulus(f);
     for (int e = 1; e <= elements; ++e) {
         placed(ErrorPlace::atElement(e), [&] {
             KE(f, e);
@@ -86,10 +72,10 @@ void FORMA(Frame& f) {
 }
 
 void ASS(Frame& f) {
+    const long n = roundIndex(f.dofCount, "总自由度数");
     for (long k = 1; k <= f.constraintCount; ++k) {
         long dof = 0;
-        placed(ErrorPlace::atConstraint(k), [&] { dof = constraintRowDof(f, k); });
-        // Degree of freedom 0 (direction digit 0 on node 1) is the spare slot.
+        placed(ErrorPlace::atConstraint(k), [&] { dof = constraintRowDof(f, k, n); });
         f.globalStiffness[f.diagAddress[dof]] = kLargeNumber;
     }
 }

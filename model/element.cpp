@@ -7,12 +7,11 @@
 
 #include <cmath>
 #include <initializer_list>
-#include <optional>
 #include <string>
 
 #include "model/errors.h"
+#include "model/model_checks.h"
 #include "model/numeric.h"
-#include "model/reason_text.h"
 
 namespace korvel {
 
@@ -29,26 +28,14 @@ double elementDiv(double a, double b, long e, const char* what) {
     return q;
 }
 
-// Node subscript of an element end, 1..nodeCount.
-long elementNode(const Frame& f, long e, bool start) {
-    const double node = start ? f.elemStartNode[e].num() : f.elemEndNode[e];
-    const std::optional<long> n = wholeIndex(node);
-    if (n && *n >= 1 && *n <= f.nodeCount) return *n;
-    throw IndexError(badElementNodeReason(e, start, node, f.nodeCount));
-}
-
 }  // namespace
 
 void RLCS(Frame& f, long e) {
-    const long s = elementNode(f, e, true);
-    const long t = elementNode(f, e, false);
+    const long s = checkedElementNode(f, e, true, f.nodeCount);
+    const long t = checkedElementNode(f, e, false, f.nodeCount);
+    const double length = checkedElementLength(f, e, s, t);
     const double dx = f.nodeX[t].num() - f.nodeX[s].num();
     const double dy = f.nodeY[t].num() - f.nodeY[s].num();
-    const double length = std::sqrt(dx * dx + dy * dy);
-    if (length == 0.0) {
-        throw DivisionByZeroError("单元 " + std::to_string(e) + " 长度为零（两端结点重合）");
-    }
-    if (!std::isfinite(length)) checkedFinite(length, elementWhat(e, "长度"));
     f.elemLength = length;
     f.elemCos = elementDiv(dx, length, e, "方向余弦");
     f.elemSin = elementDiv(dy, length, e, "方向正弦");
@@ -56,6 +43,7 @@ void RLCS(Frame& f, long e) {
 
 void KEBAR(Frame& f, long e) {
     RLCS(f, e);
+    checkElementSection(f, e);
     const double len = f.elemLength;
     const double modulus = f.modulusE.num();
     const double area = f.elemArea[e].num();

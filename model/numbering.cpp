@@ -10,6 +10,7 @@
 #include <string>
 
 #include "model/errors.h"
+#include "model/model_checks.h"
 #include "model/numeric.h"
 #include "model/reason_text.h"
 
@@ -18,17 +19,6 @@ namespace korvel {
 namespace {
 
 constexpr double kInt16Max = 32767.0;
-
-// Triple of an element's end node in 16-bit arithmetic.
-std::int16_t endNodeTriple(const Frame& f, long e) {
-    const int node = f.elemEndNode[e];
-    const int triple = 3 * node;
-    if (triple > 32767 || triple < -32768) {
-        throw OverflowError("单元 " + std::to_string(e) + " 的末端号 " + std::to_string(node) +
-                            " 乘以 3 得 " + std::to_string(triple) + "，超出 16 位整数范围");
-    }
-    return toInt16(triple, "末端号的三倍");
-}
 
 // Column (degree of freedom) k of element e as a subscript in 1..n; a node
 // number outside 1..nodeCount is reported with the element and its end.

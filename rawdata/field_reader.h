@@ -56,6 +56,9 @@ class FieldReader {
     // Number of fields read so far.
     long count() const { return count_; }
 
+    // The line (from 1) on which the next field would begin.
+    long line() const { return line_; }
+
   private:
     int peek() {
         if (pos_ == len_) refill();

@@ -6,7 +6,6 @@
 // is kept as its text and fails the computation that uses it.
 #include "rawdata/raw_reader.h"
 
-#include <cmath>
 #include <cstdint>
 #include <initializer_list>
 #include <new>
@@ -15,8 +14,8 @@
 #include <vector>
 
 #include "model/errors.h"
-#include "model/numeric.h"
 #include "rawdata/field_reader.h"
+#include "rawdata/field_values.h"
 #include "rawdata/scratch_file.h"
 
 namespace korvel {
@@ -39,14 +38,6 @@ struct Count {
     Field field;
     const char* label = "";
 };
-
-std::string named(const Field& field, const char* label) {
-    return fieldPlace(field) + "（" + label + "）";
-}
-
-std::string quoted(const std::string& text) { return "“" + text + "”"; }
-
-ErrorPlace placeOf(const Field& f) { return ErrorPlace::atField(f.line, f.index); }
 
 struct FieldTally {
     long total = 0;        // well-formed fields from the start
@@ -73,75 +64,29 @@ class BlockReader {
     }
 
     // A value field: a number (an empty field is 0), or else the text itself.
-    Value value(const Slot& slot) {
-        const Field& f = take(slot);
-        double x = 0;
-        switch (parseNumber(f.text, x)) {
-            case NumberKind::Empty:
-            case NumberKind::Number:
-                return Value(x);
-            case NumberKind::OutOfRange:
-                throw FormatError(named(f, slot.label) + quoted(f.text) + "超出双精度数范围",
-                                  placeOf(f));
-            case NumberKind::NotANumber:
-                break;
-        }
-        return Value::fromText(f.text, named(f, slot.label), f.line, f.index);
-    }
+    Value value(const Slot& slot) { return fieldValue(take(slot), slot.label); }
 
     // A count: a number, stored as read. Whether it can size an array (a
     // whole number, not negative) is judged when its block is allocated.
     Count count(const Slot& slot) {
         const Field& f = take(slot);
-        const std::string at = named(f, slot.label);
-        double x = 0;
-        switch (parseNumber(f.text, x)) {
-            case NumberKind::Empty:
-            case NumberKind::Number:
-                break;
-            case NumberKind::OutOfRange:
-                throw FormatError(at + quoted(f.text) + "超出双精度数范围", placeOf(f));
-            case NumberKind::NotANumber:
-                throw FormatError(at + quoted(f.text) + "不是数字", placeOf(f));
-        }
-        return Count{x + 0.0, f, slot.label};  // + 0.0 turns -0 into 0
+        return Count{fieldCount(f, slot.label), f, slot.label};
     }
 
     // The end node: a number converted to 16 bits.
-    std::int16_t endNode(const Slot& slot) {
-        const Field& f = take(slot);
-        const std::string at = named(f, slot.label);
-        double x = 0;
-        switch (parseNumber(f.text, x)) {
-            case NumberKind::Empty:
-            case NumberKind::Number:
-                break;
-            case NumberKind::OutOfRange:
-                throw FormatError(at + f.text + " 超出 16 位整数范围", placeOf(f));
-            case NumberKind::NotANumber:
-                throw FormatError(at + quoted(f.text) + "不是数字", placeOf(f));
-        }
-        try {
-            return toInt16(x, at);
-        } catch (const OverflowError&) {
-            throw FormatError(at + f.text + " 超出 16 位整数范围", placeOf(f));
-        }
-    }
+    std::int16_t endNode(const Slot& slot) { return fieldEndNode(take(slot), slot.label); }
 
     // The number of rows of `perRow` fields that `count` asks for, after
     // checking that it can size an array and that the rest of the text
     // holds them: a count too large fails here, before anything is allocated.
     long rows(const Count& count, int perRow) {
-        const std::string at = named(count.field, count.label);
+        const std::string at = namedField(count.field, count.label);
         const ErrorPlace place = placeOf(count.field);
-        if (count.n < 0) throw FormatError(at + "为负数", place);
-        if (count.n != std::floor(count.n)) {
-            throw FormatError(at + quoted(count.field.text) + "不是整数", place);
-        }
+        checkCountSizesArray(count.n, count.field, count.label);
         const long left = tally_.total - fields_.count();
         if (count.n * perRow > static_cast<double>(left)) {
             if (!tally_.badField.empty()) throw FormatError(tally_.badField, tally_.badPlace);
-            throw FormatError(at + quoted(count.field.text) + "超出余下的文本：每行 " +
+            throw FormatError(at + quotedText(count.field.text) + "超出余下的文本：每行 " +
                                   std::to_string(perRow) + " 个字段，余下只有 " +
                                   std::to_string(left) + " 个字段",
                               place);
@@ -150,7 +95,7 @@ class BlockReader {
         // whole Value in the model: the arrays of one read have a budget.
         const double bytes = (count.n + 1) * perRow * static_cast<double>(sizeof(Value));
         if (static_cast<double>(arrayBytes_) + bytes > static_cast<double>(maxArrayBytes_)) {
-            throw FormatError(at + quoted(count.field.text) + "过大：读入的数据将超过 " +
+            throw FormatError(at + quotedText(count.field.text) + "过大：读入的数据将超过 " +
                                   std::to_string(maxArrayBytes_ >> 20) + " MB 的内存上限",
                               place);
         }

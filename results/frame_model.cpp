@@ -6,6 +6,8 @@
 #include <optional>
 #include <utility>
 
+#include "model/model_checks.h"
+
 namespace korvel {
 
 namespace {
@@ -58,8 +60,9 @@ void readSupports(const Frame& f, FrameModel& m) {
         const std::optional<long> code = whole(f.supportCode[i]);
         const std::optional<double> disp = number(f.supportDisp[i]);
         if (!code || !disp) continue;
-        const long dof = 3 * (*code / 10) - 3 + (*code % 10);
-        if (dof >= 1 && m.node((dof + 2) / 3)) byDof[dof] = *disp;
+        // A direction digit other than 1, 2 or 3 holds nothing: the computation refuses it.
+        const std::optional<ConstraintCode> held = decodeConstraintCode(*code);
+        if (held && m.node(held->node)) byDof[3 * held->node - 3 + held->direction] = *disp;
     }
     for (const auto& [dof, disp] : byDof) {
         const long node = (dof + 2) / 3;

@@ -106,6 +106,12 @@ INSTANTIATE_TEST_SUITE_P(
                                "\"\",\"\",\"\"\r\n200,1,2,3,1\r\n1,2,1,1\r\n0,0\r\n0,0\r\n11,"
                                "0\r\n12,0\r\n13,0\r\n0\r\n0\r\n",
                                "", 1, "数据有误，请你检查！\n原因："},
+                    StatusCase{"constraint_direction_digit",
+                               "\"\",\"\",\"\"\r\n200,1,2,3,1\r\n1,2,1,1\r\n0,0\r\n4,0\r\n11,"
+                               "0\r\n12,0\r\n14,0\r\n0\r\n0\r\n",
+                               "", 1,
+                               "数据有误，请你检查！\n原因：约束条件第 3 行（代码 14）的方向数字 4 "
+                               "不是 1（X）、2（Y）或 3（转角）"},
                     StatusCase{"missing_input", nullptr, "", 66, "korvel-batch: "},
                     StatusCase{"unknown_option", "", "--bogus", 64, "korvel-batch: "},
                     StatusCase{"two_inputs", "", "extra.dat", 64, "korvel-batch: "},

@@ -132,17 +132,23 @@ INSTANTIATE_TEST_SUITE_P(
                             .build();
                     },
                     Kind::Overflow, "单元 2 叠加进总刚度矩阵（第 4 行第 4 列）"},
-        // EA/L = 1E+308 and 12EI/L^3 = -9.6E+307: EA/L - 12EI/L^3 overflows.
-        FailureCase{"element_stiffness_beyond_double_range",
-                    [] {
-                        return FrameBuilder(1e307)
-                            .node(0, 0)
-                            .node(0.6, 0.8)
-                            .element(1, 2, 10, -0.8)
-                            .fix(1)
-                            .build();
-                    },
-                    Kind::Overflow, "单元 1 的刚度矩阵"},
+        // A section without area or moment of inertia, or a negative one,
+        // would give no stiffness or a negative one.
+        FailureCase{"area_zero", [] { return cantilever().element(2, 3, 0, 3e-4).build(); },
+                    Kind::Computation, "单元 3 的面积 0 须大于 0"},
+        FailureCase{"inertia_negative",
+                    [] { return cantilever().element(2, 3, 0.01, -0.8).build(); },
+                    Kind::Computation, "单元 3 的惯性矩 -0.8 须大于 0"},
+        FailureCase{
+            "modulus_zero",
+            [] { return FrameBuilder(0).node(0, 0).node(3, 0).element(1, 2, 1, 1).fix(1).build(); },
+            Kind::Computation, "弹模E 0 须大于 0"},
+        FailureCase{"constraint_direction_digit_4", [] { return cantilever().support(14).build(); },
+                    Kind::Computation,
+                    "约束条件第 4 行（代码 14）的方向数字 4 不是 1（X）、2（Y）或 3（转角）"},
+        FailureCase{"constraint_direction_digit_0", [] { return cantilever().support(20).build(); },
+                    Kind::Computation,
+                    "约束条件第 4 行（代码 20）的方向数字 0 不是 1（X）、2（Y）或 3（转角）"},
         FailureCase{"settlement_beyond_double_range",
                     [] { return cantilever().support(32, 1e300).build(); }, Kind::Overflow,
                     "约束条件第 4 行的支座位移"},

@@ -3,6 +3,8 @@
 
 #include <array>
 #include <cmath>
+#include <string>
+#include <utility>
 
 #include "common/case_printer.h"
 #include "common/frame_builder.h"
@@ -172,14 +174,26 @@ TEST(Assembly, SupportsOverwriteTheDiagonalWithTheLargeNumber) {
     EXPECT_EQ(stored(f, 3, 6), stored(before, 3, 6));
 }
 
-TEST(Assembly, DirectionDigitZeroOnNodeOneFallsIntoTheSpareSlot) {
-    Frame f =
-        assembled(FrameBuilder(kE).node(0, 0).node(4, 0).element(1, 2, kA, kI).support(10).build());
-    const Frame before = f;
-    ASS(f);
-    for (long p = 1; p <= f.profileLength; ++p)
-        EXPECT_EQ(f.globalStiffness[p], before.globalStiffness[p]);
-    EXPECT_EQ(f.globalStiffness[0], 1e22);
+// A direction digit other than 1, 2 or 3 holds no degree of freedom: the
+// formula would give another one (10 the spare slot, 20 node 1's rotation,
+// 14 node 2's X), so the row is refused before anything is written.
+TEST(Assembly, DirectionDigitOutside1To3IsRefused) {
+    for (const auto& [code, digit] : {std::pair{10, "0"}, {20, "0"}, {14, "4"}}) {
+        Frame f = assembled(
+            FrameBuilder(kE).node(0, 0).node(4, 0).element(1, 2, kA, kI).support(code).build());
+        const Frame before = f;
+        try {
+            ASS(f);
+            ADD_FAILURE() << code << " was taken";
+        } catch (const ComputationError& e) {
+            EXPECT_EQ(std::string(e.what()), "约束条件第 1 行（代码 " + std::to_string(code) +
+                                                 "）的方向数字 " + digit +
+                                                 " 不是 1（X）、2（Y）或 3（转角）");
+            EXPECT_EQ(e.place(), ErrorPlace::atConstraint(1));
+        }
+        for (long p = 0; p <= f.profileLength; ++p)
+            EXPECT_EQ(f.globalStiffness[p], before.globalStiffness[p]) << code;
+    }
 }
 
 TEST(Assembly, AsManyElementsAsTheSixteenBitCounterAllows) {

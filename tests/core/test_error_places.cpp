@@ -56,6 +56,8 @@ INSTANTIATE_TEST_SUITE_P(
         PlaceCase{"element_of_zero_length", 4, "2,2,1,2", ErrorPlace::atElement(2), 4},
         PlaceCase{"element_end_outside_nodes", 3, "1,7,1,2", ErrorPlace::atElement(1), 3},
         PlaceCase{"constraint_code_outside", 12, "92,0", ErrorPlace::atConstraint(5), 12},
+        PlaceCase{"constraint_direction_digit", 9, "14,0", ErrorPlace::atConstraint(2), 9},
+        PlaceCase{"element_without_area", 4, "2,3,0,2", ErrorPlace::atElement(2), 4},
         PlaceCase{"nodal_load_on_missing_node", 15, "9,10,0,0", ErrorPlace::atNodalLoad(1), 15},
         PlaceCase{"member_load_on_missing_element", 17, "5,4,5,6", ErrorPlace::atMemberLoad(1), 17},
         PlaceCase{"member_load_of_unknown_type", 17, "2,9,5,6", ErrorPlace::atMemberLoad(1), 17}),

@@ -13,6 +13,7 @@
 #include "model/errors.h"
 #include "rawdata/atomic_file.h"
 #include "rawdata/codec.h"
+#include "rawdata/live_reading.h"
 
 namespace korvel {
 namespace {
@@ -40,6 +41,9 @@ void replay(const fs::path& p, bool& computed) {
     SCOPED_TRACE(p.string());
     computed = false;
     const std::string text = decodeText(readWholeFile(p));
+    const LiveReading live = readLive(text);
+    EXPECT_FALSE(startsWith(live.message, "读入原始数据时出错")) << live.message;
+    EXPECT_FALSE(startsWith(live.message, "内存不足")) << live.message;
     Frame f;
     resetAll(f);
     try {
@@ -47,6 +51,7 @@ void replay(const fs::path& p, bool& computed) {
     } catch (const FormatError& e) {
         EXPECT_FALSE(startsWith(e.what(), "读入原始数据时出错")) << e.what();
         EXPECT_FALSE(startsWith(e.what(), "内存不足")) << e.what();
+        EXPECT_NE(live.state, LiveState::Complete) << e.what();
         return;
     }
     Report report(std::size_t{1} << 16);

@@ -202,18 +202,19 @@ TEST(MemberLoad, LoadOnAMissingElementNamesTheRow) {
 // ---- support displacements --------------------------------------------
 
 TEST(SupportDisplacement, EntriesAreAssignedTheLargeNumberTimesTheDisplacement) {
-    Frame f = loadable(threeNodes()
-                           .nodalLoad(2, 5, 100, 5)
-                           .support(22, -0.01)
-                           .support(12, 0)
-                           .support(12, 0.5)
-                           .support(10, 3));
+    Frame f = loadable(
+        threeNodes().nodalLoad(2, 5, 100, 5).support(22, -0.01).support(12, 0).support(12, 0.5));
     IOLJB(f);
     BS(f);
     EXPECT_EQ(f.loadVector[5], 1e22 * -0.01) << "replaces the nodal load on node 2, Y";
     EXPECT_EQ(f.loadVector[4], 5.0);
     EXPECT_EQ(f.loadVector[2], 0.5e22) << "the later row for the same degree of freedom wins";
-    EXPECT_EQ(f.loadVector[0], 3e22) << "digit 0 on node 1 writes the spare slot";
+}
+
+TEST(SupportDisplacement, DirectionDigitZeroIsRefusedNotWrittenToTheSpareSlot) {
+    Frame f = loadable(threeNodes().support(11).support(10, 3));
+    test::expectError<ComputationError>([&] { BS(f); }, "约束条件第 2 行（代码 10）的方向数字 0");
+    EXPECT_EQ(f.loadVector[0], 0.0);
 }
 
 TEST(SupportDisplacement, CodeBeyondTheDegreesOfFreedomNamesTheRow) {

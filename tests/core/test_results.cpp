@@ -11,6 +11,7 @@
 #include "common/scratch_env.h"
 #include "rawdata/raw_reader.h"
 #include "report/report.h"
+#include "results/frame_model.h"
 #include "results/frame_results.h"
 
 namespace korvel {
@@ -278,6 +279,23 @@ TEST(Results, NoLoadCaseGivesTheModelOnly) {
     EXPECT_EQ(r.model.members.size(), 1u);
     EXPECT_TRUE(r.nodes.empty());
     EXPECT_TRUE(r.reactions.empty());
+}
+
+// A code whose direction digit is not 1, 2 or 3 holds nothing, also in the
+// picture of a model that was never computed (14 is not node 2 in X).
+TEST(Results, ModelDrawsNoSupportForADirectionDigitOutside1To3) {
+    const Frame f = FrameBuilder(kE)
+                        .node(0, 0)
+                        .node(4, 0)
+                        .element(1, 2, kA, kI)
+                        .support(11)
+                        .support(14)
+                        .support(20)
+                        .build();
+    const FrameModel m = readModel(f);
+    ASSERT_EQ(m.supports.size(), 1u);
+    EXPECT_EQ(m.supports[0].node, 1);
+    EXPECT_EQ(m.supports[0].direction, 1);
 }
 
 class GeneratedFrames : public ScratchEnvTest, public testing::WithParamInterface<const char*> {};

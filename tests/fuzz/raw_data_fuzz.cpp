@@ -2,11 +2,11 @@
 // and the whole computation.
 //
 // A reading may fail only with FormatError, and a computation only through
-// MAIN's error path; an internal error or a failed allocation on either
-// side, a crash or a sanitizer report is a finding. A text that was read
-// must also be written, read and written again to the same text (checked
-// when the input holds no double quote, since a heading containing a quote
-// followed by a comma cannot survive the written form).
+// MAIN's error path; the live reading of the same text never fails inside
+// and calls no text complete that the reader refuses; an internal error or a failed allocation on
+// either side, a crash or a sanitizer report is a finding. A text that was read must also be
+// written, read and written again to the same text (checked when the input holds no double quote,
+// since a heading containing a quote followed by a comma cannot survive the written form).
 #include <stdlib.h>
 
 #include <cstdint>
@@ -19,6 +19,7 @@
 #include "model/errors.h"
 #include "model/frame.h"
 #include "rawdata/codec.h"
+#include "rawdata/live_reading.h"
 #include "rawdata/raw_reader.h"
 #include "rawdata/raw_writer.h"
 #include "report/report.h"
@@ -86,6 +87,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     useTemporaryScratchFolder();
     const std::string text =
         korvel::decodeText(std::string_view(reinterpret_cast<const char*>(data), size));
+    const korvel::LiveReading live = korvel::readLive(text);
+    if (startsWith(live.message, "读入原始数据时出错") || startsWith(live.message, "内存不足")) {
+        finding("live reading", live.message);
+    }
     korvel::Frame f;
     korvel::resetAll(f);
     try {
@@ -94,6 +99,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         if (startsWith(e.what(), "读入原始数据时出错") || startsWith(e.what(), "内存不足")) {
             finding("reader", e.what());
         }
+        if (live.state == korvel::LiveState::Complete) finding("live reading complete", e.what());
         return 0;
     }
     checkRoundTrip(f, text);

@@ -1,0 +1,318 @@
+// The live reading: the fields of the text are surveyed once, then read
+// record by record as the raw data reader reads them, except that the end of the text
+// is no fault (it tells what comes next) and a faulty field does not stop
+// the reading unless the fields after it can no longer be told apart (a
+// count that cannot be one, a quote that is not closed).
+#include "rawdata/live_reading.h"
+
+#include <algorithm>
+#include <array>
+#include <new>
+#include <string>
+#include <utility>
+
+#include "rawdata/field_reader.h"
+#include "rawdata/field_values.h"
+#include "rawdata/live_rows.h"
+#include "rawdata/typed_fields.h"
+
+namespace korvel {
+
+namespace {
+
+// One column of a table: its name in the reasons (as the reader names it)
+// and in the format guide.
+struct Column {
+    const char* reason;
+    const char* guide;
+};
+
+struct Slot {
+    Column column;
+    const char* item = nullptr;  // the row's kind, e.g. "结点"
+    long row = 0;
+};
+
+struct TextEnded {};     // the text stops before the field asked for
+struct ReadingStops {};  // a fault after which the fields cannot be told apart
+
+// A table of the raw data text: its rows' kind, columns and model arrays.
+struct Table {
+    const char* item;
+    std::array<Column, 4> columns;
+    int perRow;
+    std::array<Array1<Value>*, 4> arrays;  // nullptr for the end node column
+    void (*allocate)(Frame&, long);
+};
+
+const Column kHeading[] = {{"题名", "题名"}, {"编号", "编号"}, {"时间", "时间"}};
+const Column kModulus{"弹模E", "弹模E"}, kElementCount{"单元总数", "单元总数"},
+    kNodeCount{"结点总数", "结点总数"}, kConstraintCount{"约束条件总数", "约束条件总数"},
+    kLoadCases{"荷载情况", "工况"}, kNodalCount{"结点荷载数", "结点荷载数"},
+    kMemberCount{"非结点荷载数", "非结点荷载数"};
+
+constexpr long kMaxRows = 32767;
+constexpr long kMaxNodes = 10922;  // 3 degrees of freedom each within 16 bits
+
+class LiveReader {
+  public:
+    LiveReader(std::string_view text, const FieldSurvey& survey, LiveReading& r, LivePlaces& p)
+        : source_(text), fields_(source_), survey_(survey), r_(r), f_(r.frame), p_(p) {}
+
+    void readModel() {
+        for (int i = 0; i < 3; ++i) f_.headingTexts[i] = take({kHeading[i]}).text;
+        f_.modulusE = value({kModulus}, p_.modulus);
+        const long elements =
+            count({kElementCount}, 1, kMaxRows, r_.declared.elementCount, &p_.elementCount);
+        const long nodes = count({kNodeCount}, 1, kMaxNodes, r_.declared.nodeCount, &p_.nodeCount);
+        const long constraints =
+            count({kConstraintCount}, 1, kMaxRows, r_.declared.constraintCount, nullptr);
+        f_.loadCaseCount = value({kLoadCases}, p_.loadCases);
+        readTable(elementTable(), elements, p_.element, f_.elementCount, r_.lines.element);
+        readTable(nodeTable(), nodes, p_.node, f_.nodeCount, r_.lines.node);
+        readTable(constraintTable(), constraints, p_.constraint, f_.constraintCount,
+                  r_.lines.constraint);
+        const long nodal = count({kNodalCount}, 0, kMaxRows, r_.declared.nodalLoadCount, nullptr);
+        readTable(nodalTable(), nodal, p_.nodalLoad, f_.nodalLoadCount, r_.lines.nodalLoad);
+        const long member =
+            count({kMemberCount}, 0, kMaxRows, r_.declared.memberLoadCount, nullptr);
+        readTable(memberTable(), member, p_.memberLoad, f_.memberLoadCount, r_.lines.memberLoad);
+    }
+
+    // The field the text ended before.
+    const Slot& pending() const { return pending_; }
+
+  private:
+    Table elementTable() {
+        return {
+            "单元",
+            {{{"始端号", "始点号"}, {"末端号", "终点号"}, {"面积", "面积"}, {"惯性矩", "惯性矩"}}},
+            4,
+            {&f_.elemStartNode, nullptr, &f_.elemArea, &f_.elemInertia},
+            allocateElements};
+    }
+    Table nodeTable() {
+        return {"结点",
+                {{{"X坐标", "X坐标"}, {"Y坐标", "y坐标"}}},
+                2,
+                {&f_.nodeX, &f_.nodeY},
+                allocateNodes};
+    }
+    Table constraintTable() {
+        return {"约束条件",
+                {{{"结点及支座类型", "结点号及支承类型"}, {"支座位移", "支座位移"}}},
+                2,
+                {&f_.supportCode, &f_.supportDisp},
+                allocateConstraints};
+    }
+    Table nodalTable() {
+        return {
+            "结点荷载",
+            {{{"受载结点号", "受载结点号"}, {"PX", "荷载PX"}, {"PY", "荷载Py"}, {"PM", "荷载pM"}}},
+            4,
+            {&f_.nodalLoadNode, &f_.nodalLoadPX, &f_.nodalLoadPY, &f_.nodalLoadPM},
+            allocateNodalLoads};
+    }
+    Table memberTable() {
+        return {"非结点荷载",
+                {{{"受载单元号", "受载单元号"},
+                  {"受载类型", "受载类型"},
+                  {"受载大小", "受载大小"},
+                  {"荷载到始端距离", "距始端距离"}}},
+                4,
+                {&f_.memberLoadElem, &f_.memberLoadType, &f_.memberLoadValue, &f_.memberLoadDist},
+                allocateMemberLoads};
+    }
+
+    // The next field; it stays valid until the next one is taken.
+    const Field& take(const Slot& slot) {
+        if (fields_.count() == survey_.usable) {
+            if (survey_.malformed) {
+                r_.faults.push_back(*survey_.malformed);
+                throw ReadingStops{};
+            }
+            pending_ = slot;
+            throw TextEnded{};
+        }
+        fields_.next(field_);
+        return field_;
+    }
+
+    // A value field; a fault of the field is added, and the field then
+    // kept as text so that no check takes it for a number.
+    Value value(const Slot& slot, FieldPos& at) {
+        const Field& field = take(slot);
+        at = {field.line, field.index};
+        try {
+            Value v = fieldValue(field, slot.column.reason);
+            if (v.isText) notANumber(v, at);
+            return v;
+        } catch (const FormatError& e) {
+            addFault(r_, e, at);
+            return Value::fromText(field.text, namedField(field, slot.column.reason), field.line,
+                                   field.index);
+        }
+    }
+
+    void notANumber(const Value& v, FieldPos at) {
+        try {
+            (void)v.num();
+        } catch (const KorvelError& e) {
+            addFault(r_, e, at);
+        }
+    }
+
+    // The end node: stored as 0 when its field holds no 16-bit number.
+    std::int16_t endNode(const Slot& slot, FieldPos& at, bool& read) {
+        const Field& field = take(slot);
+        at = {field.line, field.index};
+        try {
+            const std::int16_t node = fieldEndNode(field, slot.column.reason);
+            read = true;
+            return node;
+        } catch (const FormatError& e) {
+            addFault(r_, e, at);
+            read = false;
+            return 0;
+        }
+    }
+
+    // A count within least..most; a fault stops the reading.
+    long count(const Slot& slot, long least, long most, std::optional<double>& declared,
+               FieldPos* at) {
+        const Field& field = take(slot);
+        if (at != nullptr) *at = {field.line, field.index};
+        try {
+            const double n = fieldCount(field, slot.column.reason);
+            declared = n;
+            checkCountSizesArray(n, field, slot.column.reason);
+            if (n < static_cast<double>(least) || n > static_cast<double>(most)) {
+                std::string why = namedField(field, slot.column.reason) + quotedText(field.text) +
+                                  "不是 " + std::to_string(least) + "～" + std::to_string(most) +
+                                  " 之间的整数";
+                if (most == kMaxNodes) why += "（每个结点有 3 个自由度，自由度总数不能超过 32767）";
+                throw FormatError(why, placeOf(field));
+            }
+            return static_cast<long>(n);
+        } catch (const FormatError& e) {
+            addFault(r_, e, {});
+            throw ReadingStops{};
+        }
+    }
+
+    // Reads the rows of `table` that the text holds, up to `rows`; the
+    // arrays hold exactly the rows that are complete. The text ending
+    // inside a row (or before it) ends the reading there.
+    void readTable(const Table& table, long rows, TablePlaces& places, double& frameCount,
+                   std::vector<long>& lines) {
+        const long left = survey_.usable - fields_.count();
+        const long complete = std::min(rows, left / table.perRow);
+        table.allocate(f_, complete);
+        frameCount = static_cast<double>(complete);
+        lines.reserve(static_cast<std::size_t>(complete));
+        places.fields.reserve(static_cast<std::size_t>(complete * table.perRow));
+        const bool elements = table.arrays[1] == nullptr;
+        if (elements) p_.endNodeRead.assign(static_cast<std::size_t>(complete), false);
+        for (long row = 1; row <= rows; ++row) {
+            std::array<Value, 4> values;
+            std::array<FieldPos, 4> at;
+            std::int16_t end = 0;
+            bool endRead = false;
+            for (int k = 0; k < table.perRow; ++k) {
+                const Slot slot{table.columns[static_cast<std::size_t>(k)], table.item, row};
+                auto& pos = at[static_cast<std::size_t>(k)];
+                if (elements && k == 1) {
+                    end = endNode(slot, pos, endRead);
+                } else {
+                    values[static_cast<std::size_t>(k)] = value(slot, pos);
+                }
+            }
+            // Only complete rows come here: row <= complete.
+            for (int k = 0; k < table.perRow; ++k) {
+                Array1<Value>* column = table.arrays[static_cast<std::size_t>(k)];
+                if (column != nullptr)
+                    (*column)[row] = std::move(values[static_cast<std::size_t>(k)]);
+                places.fields.push_back(at[static_cast<std::size_t>(k)]);
+            }
+            if (elements) {
+                f_.elemEndNode[row] = end;
+                p_.endNodeRead[static_cast<std::size_t>(row - 1)] = endRead;
+            }
+            lines.push_back(at[0].line);
+        }
+    }
+
+    StringSource source_;
+    FieldReader fields_;
+    const FieldSurvey& survey_;
+    LiveReading& r_;
+    Frame& f_;
+    LivePlaces& p_;
+    Field field_;
+    Slot pending_;
+};
+
+// "结点 3 的 X坐标": a blank between a Chinese character and a Latin letter.
+std::string describe(const Slot& slot) {
+    const std::string guide = slot.column.guide;
+    if (slot.item == nullptr) return guide;
+    const bool latin = static_cast<unsigned char>(guide.front()) < 0x80;
+    return std::string(slot.item) + " " + std::to_string(slot.row) + " 的" + (latin ? " " : "") +
+           guide;
+}
+
+std::string whole(double x) { return std::to_string(static_cast<long long>(x)); }
+
+std::string completeMessage(const Frame& f) {
+    return "已读入：单元 " + whole(f.elementCount) + "，结点 " + whole(f.nodeCount) +
+           "，约束条件 " + whole(f.constraintCount) + "，荷载：结点荷载 " +
+           whole(f.nodalLoadCount) + "、非结点荷载 " + whole(f.memberLoadCount);
+}
+
+void finish(LiveReading& r, bool ended, const Slot& pending, long nextLine) {
+    std::stable_sort(r.faults.begin(), r.faults.end(), [](const LiveFault& a, const LiveFault& b) {
+        return a.place.line != b.place.line ? a.place.line < b.place.line
+                                            : a.place.field < b.place.field;
+    });
+    if (!r.faults.empty()) {
+        r.state = LiveState::Fault;
+        r.message = r.faults.front().reason;
+        r.place = r.faults.front().place;
+    } else if (ended) {
+        r.state = LiveState::Incomplete;
+        r.nextLine = nextLine;
+        r.message = "下一项：第 " + std::to_string(nextLine) + " 行，" + describe(pending);
+    } else {
+        r.state = LiveState::Complete;
+        r.message = completeMessage(r.frame);
+    }
+}
+
+}  // namespace
+
+LiveReading readLive(std::string_view text) {
+    LiveReading r;
+    try {
+        const FieldSurvey survey = surveyFields(text);
+        LivePlaces places;
+        LiveReader reader(text, survey, r, places);
+        bool ended = false;
+        try {
+            reader.readModel();
+        } catch (const TextEnded&) {
+            ended = true;
+        } catch (const ReadingStops&) {
+        }
+        checkLiveRows(r, places);
+        finish(r, ended, reader.pending(), survey.endLine);
+    } catch (const std::bad_alloc&) {
+        r.state = LiveState::Fault;
+        r.message = "内存不足，无法读入原始数据";
+    } catch (const std::exception& e) {
+        r.state = LiveState::Fault;
+        r.message = std::string("读入原始数据时出错：") + e.what();
+    }
+    return r;
+}
+
+}  // namespace korvel
