@@ -72,9 +72,11 @@ appstreamcli validate --no-net "$metainfo"
 grep -qF "<release version=\"$version\"" "$metainfo" || fail "the metainfo has no release $version"
 grep -qF "<launchable type=\"desktop-id\">$id.desktop</launchable>" "$metainfo" ||
     fail "the metainfo does not launch $id.desktop"
-for shot in $(grep -oE 'docs/screenshots/[^<]+' "$metainfo"); do
+grep -oE 'docs/screenshots/[^<]+' "$metainfo" >"$tmp/screenshots"
+[ -s "$tmp/screenshots" ] || fail "the metainfo shows no screenshot of docs/screenshots"
+while read -r shot; do
     [ -f "$shot" ] || fail "the metainfo shows $shot, which is not in the repository"
-done
+done <"$tmp/screenshots"
 
 # Icons of the sizes their folders name.
 for size in 48 128 256; do
