@@ -53,6 +53,7 @@ constexpr const char* kHelp =
     "  --view 视图    --picture 画的视图：model（结构）、deformed（变形）、M（弯矩图，\n"
     "                 默认）、V（剪力图）、N（轴力图）、reactions（支座反力）\n"
     "  -h, --help     显示本说明\n"
+    "  --version      显示版本号\n"
     "\n"
     "不给 -o 时，计算书以 UTF-8 编码、LF 行尾写到标准输出。\n"
     "文件先写入临时文件再改名，写入失败不会破坏原有文件。\n"
@@ -130,6 +131,10 @@ int parse(int argc, char** argv, Options& opt) {
         const std::string_view a = argv[i];
         if (!endOfOptions && (a == "-h" || a == "--help")) {
             std::fputs(kHelp, stdout);
+            return kExitOk;
+        }
+        if (!endOfOptions && a == "--version") {
+            std::fputs("korvel-batch " KORVEL_VERSION "\n", stdout);
             return kExitOk;
         }
         const ValueOption* option = nullptr;

@@ -54,7 +54,9 @@ bool installQtTranslations() {
 // caption ("结构力学 — KORVEL"), and the captions are shown as they are.
 void setUpApplication() {
     QApplication::setApplicationName(QStringLiteral("korvel"));
-    QApplication::setDesktopFileName(QStringLiteral("korvel"));
+    // The desktop ties the windows to the menu entry of this name (the entry's
+    // file name without ".desktop", which is also the AppStream id).
+    QApplication::setDesktopFileName(QStringLiteral("io.github.korvel.korvel"));
     // The program ends through its exit command or by closing its windows,
     // never because the start window is hidden while the main window shows.
     QApplication::setQuitOnLastWindowClosed(false);

@@ -118,11 +118,12 @@ INSTANTIATE_TEST_SUITE_P(
                     StatusCase{"dash_o_without_file_name", "", "-o", 64, "korvel-batch: "}),
     [](const auto& info) { return std::string(info.param.name); });
 
-TEST_F(Batch, HelpAndMissingArguments) {
+TEST_F(Batch, HelpVersionAndMissingArguments) {
     const BatchRun help = run("--help");
     EXPECT_EQ(help.status, 0);
     EXPECT_NE(help.out.find("--raw-out"), std::string::npos);
     EXPECT_NE(help.out.find("66"), std::string::npos);
+    EXPECT_EQ(run("--version").out, "korvel-batch " KORVEL_VERSION "\n");
     EXPECT_EQ(run("").status, 64);
 }
 

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QFile>
 
 #include "shell/application.h"
 
@@ -15,6 +16,10 @@ TEST(Application, SetUpLeavesTheWindowCaptionsAsTheyAre) {
     setUpApplication();
     EXPECT_EQ(QGuiApplication::applicationDisplayName(), QCoreApplication::applicationName());
     EXPECT_EQ(QCoreApplication::applicationName(), QStringLiteral("korvel"));
+    // The installed menu entry carries the name the windows announce.
+    EXPECT_TRUE(QFile::exists(QStringLiteral(KORVEL_EXAMPLES_DIR "/../assets/") +
+                              QGuiApplication::desktopFileName() + QStringLiteral(".desktop")))
+        << QGuiApplication::desktopFileName().toStdString();
     // Hiding the start window behind the main window does not end the program.
     EXPECT_FALSE(QApplication::quitOnLastWindowClosed());
     QApplication::setQuitOnLastWindowClosed(quitOnLastWindow);
