@@ -47,6 +47,17 @@ QString item(const char* name, double v, bool displacement = false) {
            probeNumber(v, displacement);
 }
 
+const NodeResult* nearestNode(const Scene& s, QPointF device, double tolerance) {
+    const NodeResult* nearest = nullptr;
+    for (const NodeResult& n : s.input.results.nodes) {
+        if (!s.input.results.model.node(n.node)) continue;
+        const QPointF d = s.node(n.node) - device;
+        const double dist = std::hypot(d.x(), d.y());
+        if (dist <= tolerance) nearest = &n, tolerance = dist;
+    }
+    return nearest;
+}
+
 // A member found under the pointer: its place along it and how far off.
 struct MemberHit {
     const MemberResult* member = nullptr;
@@ -105,16 +116,7 @@ Probe PictureProbe::at(const QRectF& area, const ViewTransform& t, QPointF devic
     const Scene s(area, input_, t);
     if (!s.plot.contains(device)) return {};
     const double tol = tolerance(s);
-    const NodeResult* nearNode = nullptr;
-    double nodeDistance = tol;
-    for (const NodeResult& n : input_.results.nodes) {
-        if (!input_.results.model.node(n.node)) continue;
-        const QPointF d = s.node(n.node) - device;
-        const double dist = std::hypot(d.x(), d.y());
-        if (dist <= nodeDistance) nearNode = &n, nodeDistance = dist;
-    }
-    if (nearNode) return node(*nearNode);
-
+    if (const NodeResult* n = nearestNode(s, device, tol)) return node(*n);
     const std::optional<Quantity> q = quantityOf(view_);
     const double k = valueScale_ * s.map.scale();  // device pixels per unit value
     MemberHit online{nullptr, 0, tol}, inside{nullptr, 0, 1e300};
