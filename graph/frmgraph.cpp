@@ -78,16 +78,25 @@ void Frmgraph::buildWindow() {
     Labstate->setObjectName(QStringLiteral("Labstate"));
     Labstate->setWordWrap(true);
     picgraph_ = new Picgraph(this);
-    picgraph_->setToolTip(QStringLiteral("滚轮缩放，按住左键拖动平移"));
+    picgraph_->setToolTip(QStringLiteral(
+        "滚轮缩放，按住左键拖动平移；单击结构图中的杆件或结点，读数保持到下一次单击"));
+    Labprobe = new QLabel(this);
+    Labprobe->setObjectName(QStringLiteral("Labprobe"));
+    Labprobe->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    Labprobe->setMinimumHeight(Labprobe->fontMetrics().height() + 4);
+    connect(picgraph_, &Picgraph::probeChanged, Labprobe, &QLabel::setText);
+    connect(picgraph_, &Picgraph::itemClicked, this, &Frmgraph::itemClicked);
 
     auto* column = new QVBoxLayout(this);
     column->addLayout(views);
     column->addWidget(Labstate);
     column->addWidget(picgraph_, 1);
+    column->addWidget(Labprobe);
     resize(kStartWidth, kStartHeight);
 }
 
 void Frmgraph::showWindow() {
+    if (windowState() & Qt::WindowMinimized) setWindowState(windowState() & ~Qt::WindowMinimized);
     show();
     raise();
     activateWindow();
@@ -106,20 +115,47 @@ void Frmgraph::computationEnded(const Frame& f, bool ok, const ErrorPlace& place
     setContent(ok ? computedContent(f) : failedContent(f, place, reason));
 }
 
+void Frmgraph::modelTyped(const Frame& live, const QString& howMuch) {
+    setContent(typedContent(live, howMuch), Zoom::Follow);
+}
+
+void Frmgraph::setHighlight(ItemRef item) {
+    if (item == highlight_) return;
+    highlight_ = item;
+    content_.input.highlight = item;
+    showView(view());
+}
+
+void Frmgraph::setPending(const FrameModel& pending) {
+    const NodeBox before = pictureBox(content_.input);
+    pending_ = pendingEmpty(pending) ? FrameModel{} : pending;
+    content_.input.pending = pending_;
+    showView(view());
+    picgraph_->followNodes(before);
+}
+
 // The views the new content cannot draw are disabled and the model stands
 // in for the chosen view until it can be drawn again; the zoom stays while
 // the nodes stay where they were.
-void Frmgraph::setContent(GraphContent content) {
+void Frmgraph::setContent(GraphContent content, Zoom rule) {
+    content.input.highlight = highlight_;
+    content.input.pending = pending_;
+    const NodeBox before = pictureBox(content_.input);
     const bool keepZoom = sameGeometry(content.input.results.model, content_.input.results.model);
     content_ = std::move(content);
+    picgraph_->clearProbe();
     for (int i = 0; i < static_cast<int>(Optview.size()); ++i) {
         const bool available = viewAvailable(content_.input, viewAt(i));
         Optview[i]->setEnabled(available);
         Optview[i]->setToolTip(available ? QString() : QStringLiteral("需先计算成功"));
     }
     Labstate->setText(content_.note);
-    if (!keepZoom) picgraph_->fit();
     showView(viewAvailable(content_.input, chosen_) ? chosen_ : View::Model);
+    if (keepZoom) return;
+    if (rule == Zoom::Follow)
+        picgraph_->followNodes(before);
+    else
+        picgraph_->fit();
 }
 
 void Frmgraph::showView(View v) {

@@ -11,6 +11,7 @@
 #include "graph/graph_content.h"
 #include "model/errors.h"
 #include "model/frame.h"
+#include "model/item_ref.h"
 
 class QLabel;
 class QPushButton;
@@ -27,7 +28,8 @@ class Frmgraph : public QWidget {
   public:
     Frmgraph(Dialogs& dialogs, Printer& printer, QWidget* parent = nullptr);
 
-    // Shows the window (non-modal) in front of the others.
+    // Shows the window (non-modal) in front of the others, brought back
+    // first when it was minimized.
     void showWindow();
 
     // The model was read into `f` ("输入完毕", the guided road, a new
@@ -39,6 +41,19 @@ class Frmgraph : public QWidget {
     // the error's.
     void computationEnded(const Frame& f, bool ok, const ErrorPlace& place = {},
                           const QString& reason = {});
+    // The rows read so far of a raw data text being typed: the model view
+    // draws them, Labstate says "正在输入：" and `howMuch`, the result views
+    // are disabled. While the picture is zoomed or moved, nodes added keep
+    // the picture where it is as long as they fall in sight.
+    void modelTyped(const Frame& live, const QString& howMuch);
+    // The row drawn with a halo in the model view; none: no halo. Kept for
+    // every later content until it is set again.
+    void setHighlight(ItemRef item);
+    ItemRef highlight() const { return highlight_; }
+    // The row being typed, drawn dashed in the model view (see the pending
+    // rows of picture/picture_input.h); an empty model: none. Kept for every
+    // later content until it is set again.
+    void setPending(const FrameModel& pending);
 
     void Optview_Click(int index);
     void Comfit_Click();
@@ -48,9 +63,17 @@ class Frmgraph : public QWidget {
     const GraphContent& content() const { return content_; }
     View view() const;
 
+  Q_SIGNALS:
+    // A click in the model view on a node, member, support symbol or load
+    // symbol: the row it was drawn from. A click on empty space sends nothing.
+    void itemClicked(korvel::ItemRef item);
+
   private:
+    // How the zoom follows new content: kept while the nodes stay where they
+    // were, else fitted anew (Refit), or the typing rule of followNodes.
+    enum class Zoom { Refit, Follow };
     void buildWindow();
-    void setContent(GraphContent content);
+    void setContent(GraphContent content, Zoom rule = Zoom::Refit);
     void showView(View view);
     void failed(const QString& headline, const QString& reason);
 
@@ -62,10 +85,13 @@ class Frmgraph : public QWidget {
     QPushButton* Comexport = nullptr;
     QPushButton* Comprint = nullptr;
     QLabel* Labstate = nullptr;
+    QLabel* Labprobe = nullptr;
     Picgraph* picgraph_ = nullptr;
     QString exportName_;
     // The view last chosen; shown again as soon as the content can draw it.
     View chosen_ = View::Model;
+    ItemRef highlight_;
+    FrameModel pending_;
 };
 
 }  // namespace korvel

@@ -66,6 +66,10 @@ GraphContent readContent(const Frame& f, const QString& readError) {
     });
 }
 
+GraphContent typedContent(const Frame& live, const QString& howMuch) {
+    return guarded([&] { return modelOnly(live, QStringLiteral("正在输入：") + howMuch); });
+}
+
 GraphContent loadedContent(const QString& rawText) {
     return guarded([&] {
         Frame loaded;

@@ -22,6 +22,9 @@ GraphContent emptyContent();
 // The model just read into `f` (without results); `readError` is the reason
 // when the raw data text could not be read.
 GraphContent readContent(const Frame& f, const QString& readError = {});
+// The rows read so far of a raw data text being typed into `live`;
+// `howMuch` says how much was read.
+GraphContent typedContent(const Frame& live, const QString& howMuch);
 // The model of a raw data text loaded from a file, read apart from the
 // window's model for the picture alone.
 GraphContent loadedContent(const QString& rawText);

@@ -38,40 +38,45 @@ double medianLength(const FrameModel& m) {
 // The legend takes the bottom lines of the area.
 QRectF frameArea(const QRectF& area) { return area.adjusted(0, 0, 0, -5.2 * unitFor(area) * 1.45); }
 
-Canvas::Canvas(QPainter& painter, const QRectF& a, const PictureInput& in, const ViewTransform& t)
-    : p(painter),
-      input(in),
+Scene::Scene(const QRectF& a, const PictureInput& in, const ViewTransform& t)
+    : input(in),
       area(a),
       plot(frameArea(a)),
       legendUnit(unitFor(a)),
-      map(in.results.model, plot, t),
+      map(pictureBox(in), plot, t),
       unit(legendUnit),
-      memberLength(medianLength(in.results.model)),
-      labels(plot, font) {
+      memberLength(medianLength(in.results.model)) {
     // Labels shrink until about five fit along a typical member, down to 8 px.
     const double along = memberLength * map.scale();
     if (memberLength > 0) unit = std::clamp(along / 5.5, 8.0, legendUnit);
-    font = pictureFont(unit);
-    labels = LabelLayout(plot, font);
 }
 
-QPointF Canvas::node(long n) const {
+Canvas::Canvas(QPainter& painter, const QRectF& a, const PictureInput& in, const ViewTransform& t)
+    : Scene(a, in, t), p(painter), font(pictureFont(unit)), labels(plot, font) {}
+
+QPointF Scene::node(long n) const {
     const ModelNode* q = input.results.model.node(n);
     return q ? map.toDevice(q->x, q->y) : QPointF();
 }
 
-QPointF Canvas::along(const MemberLine& line, const ModelNode& start, double x) const {
+QPointF Scene::along(const MemberLine& line, const ModelNode& start, double x) const {
     return map.toDevice(start.x + x * line.cos(), start.y + x * line.sin());
 }
 
-bool Canvas::claimSymbol(QPointF at) {
+bool Scene::claimSymbol(QPointF at) {
     const double cell = 2 * unit;
     const long long key = static_cast<long long>(std::floor(at.x() / cell)) * 1000003LL +
                           static_cast<long long>(std::floor(at.y() / cell));
     return symbolCells.insert(key).second;
 }
 
-QString valueText(double v) { return QString::fromStdString(fixed3Text(v)); }
+QString valueText(double v) {
+    // Beyond 15 characters and a sign (1E+11 and more) a label of digits is
+    // no longer read at a glance.
+    const std::string fixed = fixed3Text(v);
+    const std::size_t digits = fixed.size() - (v < 0 ? 1 : 0);
+    return QString::fromStdString(digits > 15 ? rawNumText(v) : fixed);
+}
 QString utf8(const std::string& s) { return QString::fromStdString(s); }
 
 }  // namespace korvel

@@ -1,6 +1,7 @@
-// The drawing context shared by the layers of one picture: the painter,
-// the frame-to-device map, the label layout and the sizes of texts and
-// symbols, all derived from the drawing area.
+// The drawing context shared by the layers of one picture: where the frame
+// goes (the scene: the frame-to-device map and the sizes of texts and
+// symbols, all derived from the drawing area) and, for painting, the
+// painter and the label layout.
 #pragma once
 
 #include <QFont>
@@ -15,16 +16,17 @@
 
 namespace korvel {
 
-struct Canvas {
-    Canvas(QPainter& painter, const QRectF& area, const PictureInput& in, const ViewTransform& t);
+// Where everything of one picture lies, without a painter: the painting and
+// the look-up of what lies under the pointer share it.
+struct Scene {
+    Scene(const QRectF& area, const PictureInput& in, const ViewTransform& t);
 
-    QPointF node(long n) const;  // device position of node n
+    QPointF node(long n) const;  // device position of node n of the model
+    QPointF along(const MemberLine& line, const ModelNode& start, double x) const;
     // Whether a load symbol may be drawn at `at`: one per square of two text
     // heights, so that a dense frame's loads stay legible (and quick to draw).
     bool claimSymbol(QPointF at);
-    QPointF along(const MemberLine& line, const ModelNode& start, double x) const;
 
-    QPainter& p;
     const PictureInput& input;
     QRectF area;
     QRectF plot;        // the area above the legend
@@ -32,13 +34,20 @@ struct Canvas {
     WorldMap map;
     // Text height of labels in pixels, smaller for dense frames; symbols scale with it.
     double unit;
-    QFont font;
     double memberLength;  // a typical member length in frame units (the median)
-    LabelLayout labels;
     std::unordered_set<long long> symbolCells;
 };
 
-// The fixed-3 text of a value as a label (the report's form).
+struct Canvas : Scene {
+    Canvas(QPainter& painter, const QRectF& area, const PictureInput& in, const ViewTransform& t);
+
+    QPainter& p;
+    QFont font;
+    LabelLayout labels;
+};
+
+// The fixed-3 text of a value as a label (the report's form); a value too
+// large for it to stay legible is written in the report's exponent form.
 QString valueText(double v);
 QString utf8(const std::string& s);
 

@@ -21,10 +21,6 @@ struct Sample {
     bool labelled;  // an end, a point load or an inner extreme
 };
 
-double pick(const SectionValues& v, Quantity q) {
-    return q == Quantity::M ? v.M : q == Quantity::V ? v.V : v.N;
-}
-
 std::vector<Sample> samples(const MemberResult& m, Quantity q) {
     const MemberLine& line = m.line;
     std::vector<Sample> out;
@@ -52,12 +48,6 @@ std::vector<Sample> samples(const MemberResult& m, Quantity q) {
     std::stable_sort(out.begin(), out.end(),
                      [](const Sample& a, const Sample& b) { return a.x < b.x; });
     return out;
-}
-
-// Device offset per unit value: M towards local -y (its tension side), V and N towards +y.
-QPointF ordinateDirection(const MemberLine& line, Quantity q) {
-    const QPointF y = WorldMap::direction(-line.sin(), line.cos());
-    return q == Quantity::M ? -y : y;
 }
 
 double largest(const std::vector<std::vector<Sample>>& all) {
@@ -120,25 +110,45 @@ void labelMember(Canvas& c, const MemberResult& m, const std::vector<Sample>& s,
     c.p.setPen(colourOf(q).darker(130));
     for (const Sample& p : s) {
         if (!p.labelled) continue;
-        const std::string text = fixed3Text(std::fabs(p.value));
-        if (text == "0.000") continue;
+        if (fixed3Text(std::fabs(p.value)) == "0.000") continue;
         const QPointF tip = start + axis * p.x + dir * (p.value * k);
-        c.labels.place(c.p, utf8(text), tip, p.value >= 0 ? dir : -dir);
+        c.labels.place(c.p, valueText(std::fabs(p.value)), tip, p.value >= 0 ? dir : -dir);
     }
 }
 
 }  // namespace
+
+double pick(const SectionValues& v, Quantity q) {
+    return q == Quantity::M ? v.M : q == Quantity::V ? v.V : v.N;
+}
+
+// M towards local -y (its tension side), V and N towards +y.
+QPointF ordinateDirection(const MemberLine& line, Quantity q) {
+    const QPointF y = WorldMap::direction(-line.sin(), line.cos());
+    return q == Quantity::M ? -y : y;
+}
+
+double largestValue(const FrameResults& r, Quantity q) {
+    double big = 0;
+    for (const MemberResult& m : r.members) {
+        for (const Sample& p : samples(m, q)) big = std::max(big, std::fabs(p.value));
+    }
+    return big;
+}
+
+// The largest ordinate: a tenth of the frame, at most 0.45 of a typical
+// member. Values that print as 0.000 are no diagram.
+double ordinateScale(const Scene& s, double big) {
+    const double reach = std::min(0.1 * s.map.frameSize(), 0.45 * s.memberLength);
+    return big >= 5e-4 ? reach / big : 0;
+}
 
 void drawDiagram(Canvas& c, Quantity q) {
     const std::vector<MemberResult>& members = c.input.results.members;
     std::vector<std::vector<Sample>> all;
     all.reserve(members.size());
     for (const MemberResult& m : members) all.push_back(samples(m, q));
-    const double big = largest(all);
-    // The largest ordinate: a tenth of the frame, at most 0.45 of a
-    // typical member. Values that print as 0.000 are no diagram.
-    const double reach = std::min(0.1 * c.map.frameSize(), 0.45 * c.memberLength);
-    const double k = big >= 5e-4 ? reach * c.map.scale() / big : 0;
+    const double k = ordinateScale(c, largest(all)) * c.map.scale();
     for (std::size_t i = 0; i < members.size(); ++i) {
         if (members[i].line.length() > 0) drawMember(c, members[i], all[i], q, k);
     }

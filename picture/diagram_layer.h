@@ -10,4 +10,14 @@ enum class Quantity { M, V, N };
 
 void drawDiagram(Canvas& c, Quantity q);
 
+// The diagram's value at a section.
+double pick(const SectionValues& v, Quantity q);
+// The largest magnitude the diagram of q shows over every member.
+double largestValue(const FrameResults& r, Quantity q);
+// Frame units of ordinate per unit of value for a diagram whose largest
+// magnitude is `big`; 0 when the diagram prints as zero everywhere.
+double ordinateScale(const Scene& s, double big);
+// The device direction in which a positive value's ordinate is drawn.
+QPointF ordinateDirection(const MemberLine& line, Quantity q);
+
 }  // namespace korvel

@@ -6,6 +6,7 @@
 #include "picture/canvas.h"
 #include "picture/diagram_layer.h"
 #include "picture/model_layer.h"
+#include "picture/overlay_layer.h"
 #include "picture/shape_layer.h"
 #include "report/numtext.h"
 
@@ -68,6 +69,7 @@ void drawLegend(Canvas& c, const QStringList& lines) {
 // Draws the view proper; returns the deformed shape's scale factor.
 double drawView(Canvas& c, View v) {
     const bool thin = v == View::Deformed;
+    if (v == View::Model) drawHighlight(c);
     drawMembers(c, thin);
     drawSupports(c, v == View::Model);
     switch (v) {
@@ -75,6 +77,7 @@ double drawView(Canvas& c, View v) {
             drawLoads(c);
             drawMechanismMark(c);
             drawNumbers(c);
+            drawPending(c);
             return 0;
         case View::Deformed:
             return drawDeformed(c);
@@ -106,6 +109,8 @@ void paintFrame(QPainter& p, const QRectF& area, const PictureInput& input, View
     Canvas c(p, area, input, transform);
     p.setFont(c.font);
     QStringList lines;
+    // The frame stays above the legend however far it is zoomed or moved.
+    p.setClipRect(c.plot, Qt::IntersectClip);
     if (!viewAvailable(input, view)) {
         drawView(c, View::Model);
         lines << utf8(viewCaption(view)) + "：尚无计算结果，需先计算成功" << kConventions;
@@ -115,6 +120,7 @@ void paintFrame(QPainter& p, const QRectF& area, const PictureInput& input, View
         if (input.results.computed && view != View::Model)
             lines << balanceLine(input.results.equilibrium);
     }
+    p.setClipRect(area);
     drawLegend(c, lines);
     p.restore();
 }

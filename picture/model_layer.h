@@ -15,4 +15,7 @@ void drawSupports(Canvas& c, bool values);
 void drawLoads(Canvas& c);
 void drawMechanismMark(Canvas& c);
 
+// The colour of loads in the model view.
+inline const QColor kLoadColour(200, 90, 0);
+
 }  // namespace korvel

@@ -1,5 +1,7 @@
 #include "picture/picture_input.h"
 
+#include <algorithm>
+
 namespace korvel {
 
 std::optional<View> viewFromName(std::string_view name) {
@@ -34,6 +36,70 @@ bool viewAvailable(const PictureInput& input, View v) {
     if (v == View::Model) return true;
     if (v == View::Deformed && input.mechanism) return true;
     return input.results.computed;
+}
+
+namespace {
+
+constexpr long kMaxNode = 32767;
+
+bool nameable(long n) { return n >= 1 && n <= kMaxNode; }
+
+}  // namespace
+
+FrameModel pendingNode(long n, double x, double y) {
+    FrameModel m;
+    if (!nameable(n)) return m;
+    m.nodes.resize(static_cast<std::size_t>(n));
+    m.nodes.back() = {x, y, true};
+    return m;
+}
+
+FrameModel pendingMember(long element, long start, long end) {
+    FrameModel m;
+    if (nameable(element) && nameable(start) && nameable(end))
+        m.members.push_back({element, start, end});
+    return m;
+}
+
+FrameModel pendingSupport(long node, int direction, double disp) {
+    FrameModel m;
+    if (nameable(node) && direction >= 1 && direction <= 3)
+        m.supports.push_back({node, direction, disp, 0});
+    return m;
+}
+
+FrameModel pendingNodalLoad(long node, double px, double py, double pm) {
+    FrameModel m;
+    if (nameable(node)) m.nodalLoads.push_back({node, px, py, pm, 0});
+    return m;
+}
+
+FrameModel pendingMemberLoad(long element, int type, double value, double dist) {
+    FrameModel m;
+    if (nameable(element) && type >= 1 && type <= 4)
+        m.memberLoads.push_back({element, type, value, dist, 0});
+    return m;
+}
+
+bool pendingEmpty(const FrameModel& p) {
+    return std::none_of(p.nodes.begin(), p.nodes.end(),
+                        [](const ModelNode& n) { return n.valid; }) &&
+           p.members.empty() && p.supports.empty() && p.nodalLoads.empty() && p.memberLoads.empty();
+}
+
+NodeBox pictureBox(const PictureInput& input) {
+    NodeBox box = input.results.model.nodeBox();
+    const NodeBox more = input.pending.nodeBox();
+    const bool hasModel =
+        std::any_of(input.results.model.nodes.begin(), input.results.model.nodes.end(),
+                    [](const ModelNode& n) { return n.valid; });
+    const bool hasMore = std::any_of(input.pending.nodes.begin(), input.pending.nodes.end(),
+                                     [](const ModelNode& n) { return n.valid; });
+    if (!hasMore) return box;
+    if (!hasModel) return more;
+    box.x0 = std::min(box.x0, more.x0), box.x1 = std::max(box.x1, more.x1);
+    box.y0 = std::min(box.y0, more.y0), box.y1 = std::max(box.y1, more.y1);
+    return box;
 }
 
 }  // namespace korvel

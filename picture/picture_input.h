@@ -9,6 +9,7 @@
 #include <string_view>
 #include <vector>
 
+#include "model/item_ref.h"
 #include "results/frame_results.h"
 
 namespace korvel {
@@ -28,7 +29,34 @@ struct MechanismMotion {
 struct PictureInput {
     FrameResults results;  // the model alone when results.computed is false
     std::optional<MechanismMotion> mechanism;
+    // A row of the model drawn with a halo in the model view: a node, a
+    // member, the support of a constraint row, the arrows of a nodal-load
+    // row or the load of a member-load row. None: no halo.
+    ItemRef highlight;
+    // A row being typed and not yet stored, drawn dashed in the model view:
+    // nodes (node n at index n - 1, only the valid ones), members between
+    // pending or model nodes, supports, nodal loads and member loads on
+    // pending or model members. Empty: nothing pending. The pending rows
+    // below build one.
+    FrameModel pending;
 };
+
+// One pending row: node n at (x, y); member e from node `start` to node
+// `end`; a support of `node` in `direction` (1 X, 2 Y, 3 rotation); the
+// loads px, py, pm at `node`; a member load of `type` 1..4 on `element`.
+// A number that cannot name a node (below 1 or beyond 32767) gives nothing.
+FrameModel pendingNode(long n, double x, double y);
+FrameModel pendingMember(long element, long start, long end);
+FrameModel pendingSupport(long node, int direction, double disp = 0);
+FrameModel pendingNodalLoad(long node, double px, double py, double pm);
+FrameModel pendingMemberLoad(long element, int type, double value, double dist);
+
+// Whether nothing is pending.
+bool pendingEmpty(const FrameModel& pending);
+
+// The box the picture fits into its area: the nodes of the model and the
+// pending nodes.
+NodeBox pictureBox(const PictureInput& input);
 
 // Zoom about the centre of the drawing area and a shift in device pixels,
 // applied after the frame has been fitted into the area.

@@ -5,8 +5,7 @@
 
 namespace korvel {
 
-WorldMap::WorldMap(const FrameModel& model, const QRectF& area, const ViewTransform& t) {
-    const NodeBox box = model.nodeBox();
+WorldMap::WorldMap(const NodeBox& box, const QRectF& area, const ViewTransform& t) {
     const double x0 = box.x0, x1 = box.x1, y0 = box.y0, y1 = box.y1;
     size_ = box.size();
     if (!(size_ > 0)) size_ = 1;
@@ -23,6 +22,10 @@ WorldMap::WorldMap(const FrameModel& model, const QRectF& area, const ViewTransf
 
 QPointF WorldMap::toDevice(double x, double y) const {
     return {centre_.x() + (x - cx_) * scale_, centre_.y() - (y - cy_) * scale_};
+}
+
+QPointF WorldMap::toFrame(QPointF d) const {
+    return {cx_ + (d.x() - centre_.x()) / scale_, cy_ - (d.y() - centre_.y()) / scale_};
 }
 
 QPointF WorldMap::direction(double dx, double dy) {

@@ -12,9 +12,13 @@ namespace korvel {
 
 class WorldMap {
   public:
-    WorldMap(const FrameModel& model, const QRectF& area, const ViewTransform& t);
+    WorldMap(const NodeBox& box, const QRectF& area, const ViewTransform& t);
+    WorldMap(const FrameModel& model, const QRectF& area, const ViewTransform& t)
+        : WorldMap(model.nodeBox(), area, t) {}
 
     QPointF toDevice(double x, double y) const;
+    // The frame point at a device point.
+    QPointF toFrame(QPointF device) const;
     // A direction in frame axes as a device direction (Y flipped), unit length.
     static QPointF direction(double dx, double dy);
     double scale() const { return scale_; }  // pixels per frame unit

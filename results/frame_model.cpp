@@ -55,18 +55,22 @@ void readMembers(const Frame& f, FrameModel& m) {
 void readSupports(const Frame& f, FrameModel& m) {
     const long n =
         rowsOf(f.constraintCount, std::min(f.supportCode.upper(), f.supportDisp.upper()));
-    std::map<long, double> byDof;  // later rows replace earlier ones
+    struct Row {
+        double disp;
+        long row;
+    };
+    std::map<long, Row> byDof;  // later rows replace earlier ones
     for (long i = 1; i <= n; ++i) {
         const std::optional<long> code = whole(f.supportCode[i]);
         const std::optional<double> disp = number(f.supportDisp[i]);
         if (!code || !disp) continue;
         // A direction digit other than 1, 2 or 3 holds nothing: the computation refuses it.
         const std::optional<ConstraintCode> held = decodeConstraintCode(*code);
-        if (held && m.node(held->node)) byDof[3 * held->node - 3 + held->direction] = *disp;
+        if (held && m.node(held->node)) byDof[3 * held->node - 3 + held->direction] = {*disp, i};
     }
-    for (const auto& [dof, disp] : byDof) {
+    for (const auto& [dof, held] : byDof) {
         const long node = (dof + 2) / 3;
-        m.supports.push_back({node, static_cast<int>(dof - 3 * (node - 1)), disp});
+        m.supports.push_back({node, static_cast<int>(dof - 3 * (node - 1)), held.disp, held.row});
     }
 }
 
@@ -77,7 +81,7 @@ void readLoads(const Frame& f, FrameModel& m) {
         const std::optional<long> node = whole(f.nodalLoadNode[i]);
         const std::optional<double> px = number(f.nodalLoadPX[i]), py = number(f.nodalLoadPY[i]),
                                     pm = number(f.nodalLoadPM[i]);
-        if (node && px && py && pm && m.node(*node)) byNode[*node] = {*node, *px, *py, *pm};
+        if (node && px && py && pm && m.node(*node)) byNode[*node] = {*node, *px, *py, *pm, i};
     }
     for (const auto& entry : byNode) m.nodalLoads.push_back(entry.second);
     const long nm = rowsOf(f.memberLoadCount, f.memberLoadDist.upper());
@@ -86,7 +90,7 @@ void readLoads(const Frame& f, FrameModel& m) {
         const std::optional<double> v = number(f.memberLoadValue[i]),
                                     a = number(f.memberLoadDist[i]);
         if (e && type && v && a && *type >= 1 && *type <= 4)
-            m.memberLoads.push_back({*e, static_cast<int>(*type), *v, *a});
+            m.memberLoads.push_back({*e, static_cast<int>(*type), *v, *a, i});
     }
 }
 

@@ -26,6 +26,7 @@ struct ModelSupport {
     long node = 0;
     int direction = 0;  // 1 X, 2 Y, 3 rotation
     double disp = 0;    // prescribed displacement (rotation in radians)
+    long row = 0;       // the constraint row it was read from
 };
 
 // The loads of one node: the last nodal-load row that names it replaces
@@ -33,6 +34,7 @@ struct ModelSupport {
 struct ModelNodalLoad {
     long node = 0;
     double px = 0, py = 0, pm = 0;
+    long row = 0;  // the nodal-load row it was read from
 };
 
 // type 1 / 2: force in global X / Y at distance dist from the start;
@@ -41,6 +43,7 @@ struct ModelMemberLoad {
     long element = 0;
     int type = 0;
     double value = 0, dist = 0;
+    long row = 0;  // the member-load row it was read from
 };
 
 // The smallest axis-parallel box around the valid nodes (all zero without one).

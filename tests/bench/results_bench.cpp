@@ -1,6 +1,8 @@
 // Speed of the results along the members, their JSON text and the frame
 // picture on the largest frames the skyline allows: a 2,185-node
-// continuous beam and the tallest generated multi-storey frames.
+// continuous beam and the tallest generated multi-storey frames; and the
+// model view of a 2,000-node model as it is read, with the look-up of the
+// row and of the values under the pointer.
 // Run by hand: build/bin/korvel_results_bench
 #include <benchmark/benchmark.h>
 #include <stdio.h>
@@ -13,10 +15,12 @@
 #include <memory>
 #include <stdexcept>
 #include <string>
+#include <utility>
 
 #include "analysis/driver.h"
 #include "model/frame.h"
 #include "picture/frame_painter.h"
+#include "picture/picture_probe.h"
 #include "rawdata/raw_reader.h"
 #include "report/report.h"
 #include "results/frame_results.h"
@@ -25,10 +29,11 @@
 namespace korvel {
 namespace {
 
-// A computed frame from a generator script of the source tree, computed once.
-const Frame& computedFrame(const std::string& command) {
-    static std::map<std::string, std::unique_ptr<Frame>> cache;
-    auto& slot = cache[command];
+// A frame read from a generator script of the source tree, computed once
+// unless `compute` is false.
+const Frame& generatedFrame(const std::string& command, bool compute) {
+    static std::map<std::pair<std::string, bool>, std::unique_ptr<Frame>> cache;
+    auto& slot = cache[{command, compute}];
     if (slot) return *slot;
     FILE* p = ::popen((std::string(KORVEL_SOURCE_DIR) + "/" + command).c_str(), "r");
     if (!p) throw std::runtime_error("cannot run " + command);
@@ -40,9 +45,11 @@ const Frame& computedFrame(const std::string& command) {
     resetAll(*slot);
     giandata(*slot, text);
     Report report;
-    runAnalysis(*slot, report);
+    if (compute) runAnalysis(*slot, report);
     return *slot;
 }
+
+const Frame& computedFrame(const std::string& command) { return generatedFrame(command, true); }
 
 void BM_Results(benchmark::State& state, const char* command) {
     const Frame& f = computedFrame(command);
@@ -65,7 +72,47 @@ void BM_Picture(benchmark::State& state, const char* command, View view) {
     }
 }
 
+// The model view of a model read and not computed, as the window shows it
+// while the text is typed or after "输入完毕".
+void BM_ModelView(benchmark::State& state, const char* command) {
+    PictureInput in;
+    in.results = modelResults(generatedFrame(command, false));
+    in.highlight = {ItemKind::Element, 1000};
+    QImage image(1600, 1100, QImage::Format_RGB32);
+    for (auto _ : state) {
+        QPainter p(&image);
+        paintFrame(p, QRectF(0, 0, 1600, 1100), in, View::Model);
+    }
+    state.counters["nodes"] = static_cast<double>(in.results.model.nodes.size());
+}
+
+// One pointer move over the model view: the row under it.
+void BM_ItemAt(benchmark::State& state, const char* command) {
+    PictureInput in;
+    in.results = modelResults(generatedFrame(command, false));
+    const QRectF area(0, 0, 1600, 1100);
+    double x = 0;
+    for (auto _ : state) {
+        x = x > 1500 ? 0 : x + 7;
+        benchmark::DoNotOptimize(itemAt(area, in, {}, QPointF(50 + x, 550)));
+    }
+}
+
+// One pointer move over the moment diagram: the values under it.
+void BM_ProbeAt(benchmark::State& state, const char* command) {
+    PictureInput in;
+    in.results = computeResults(computedFrame(command));
+    const PictureProbe probe(in, View::Moment);
+    const QRectF area(0, 0, 1600, 1100);
+    double x = 0;
+    for (auto _ : state) {
+        x = x > 1500 ? 0 : x + 7;
+        benchmark::DoNotOptimize(probe.at(area, {}, QPointF(50 + x, 545)));
+    }
+}
+
 constexpr const char* kChain = "tests/bench/gen_model.sh 2185 1";
+constexpr const char* kTyped = "tests/bench/gen_model.sh 2000 1";
 constexpr const char* kTall = "tools/gen_frame.sh 681 1";
 constexpr const char* kWide = "tools/gen_frame.sh 128 4";
 
@@ -84,6 +131,10 @@ BENCHMARK_CAPTURE(BM_Picture, frame_681x1_V, kTall, View::Shear)->Unit(benchmark
 BENCHMARK_CAPTURE(BM_Picture, frame_681x1_reactions, kTall, View::Reactions)
     ->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_Picture, frame_128x4_M, kWide, View::Moment)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_ModelView, read_2000_nodes, kTyped)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_ModelView, read_frame_681x1, kTall)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_ItemAt, read_2000_nodes, kTyped)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_ProbeAt, chain_2185_nodes_M, kChain)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 }  // namespace korvel

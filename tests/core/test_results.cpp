@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstdio>
 #include <string>
+#include <vector>
 
 #include "analysis/driver.h"
 #include "common/frame_builder.h"
@@ -260,11 +261,22 @@ TEST(Results, LastConstraintRowAndLastNodalLoadRowWin) {
                                      .support(22)
                                      .support(22, 0.002)
                                      .nodalLoad(2, 0, 100, 0)
-                                     .nodalLoad(2, 7, -30, 0));
+                                     .nodalLoad(2, 7, -30, 0)
+                                     .memberLoad(1, 2, -5, 1)
+                                     .memberLoad(1, 4, -2, 5));
     ASSERT_EQ(r.reactions.size(), 4u);
+    // Each symbol names the row it came from, the later row where two merge.
+    std::vector<long> supportRows;
+    for (const ModelSupport& s : r.model.supports) supportRows.push_back(s.row);
+    EXPECT_EQ(supportRows, (std::vector<long>{1, 2, 3, 5}));
+    ASSERT_EQ(r.model.nodalLoads.size(), 1u);
+    EXPECT_EQ(r.model.nodalLoads[0].row, 2);
+    ASSERT_EQ(r.model.memberLoads.size(), 2u);
+    EXPECT_EQ(r.model.memberLoads[1].row, 2);
     expectNear(r.nodes[1].uy, 0.002, "the later row's settlement", 1e-9);
     expectNear(reaction(r, 1, 1), -7, "the replaced X load");
-    expectNear(reaction(r, 1, 2) + reaction(r, 2, 2), 30, "the load on a held direction counts");
+    expectNear(reaction(r, 1, 2) + reaction(r, 2, 2), 30 + 5 + 10,
+               "the load on a held direction counts");
     expectBalanced(r);
 }
 

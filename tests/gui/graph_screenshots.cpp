@@ -9,11 +9,15 @@
 #include <QProcess>
 #include <QScreen>
 #include <QTemporaryDir>
+#include <QTest>
 #include <QTimer>
 #include <cstdio>
 
 #include "graph/frmgraph.h"
+#include "graph/picgraph.h"
 #include "gui_helpers.h"
+#include "picture/frame_painter.h"
+#include "picture/world_map.h"
 #include "screenshot_tools.h"
 #include "shell/fmodel.h"
 #include "shell/frmain.h"
@@ -40,6 +44,25 @@ bool shootViews(Frmgraph& g, const QString& dir, const QString& model) {
             QStringLiteral("/graph_%1_%2.png").arg(model, QLatin1String(kViews[i]));
         ok = saveWindowPicture(g, dir + name) && ok;
     }
+    return ok;
+}
+
+// The values pinned on the beam of frame1 in 弯矩图, then the beam with its
+// halo beside a brace being typed (dashed).
+bool shootProbeAndHalo(Frmgraph& g, const QString& dir) {
+    g.Optview_Click(2);
+    auto& pic = *g.findChild<Picgraph*>(QStringLiteral("Picgraph"));
+    const WorldMap map(pictureBox(g.content().input), frameArea(QRectF(pic.rect())),
+                       pic.transform());
+    QTest::mouseClick(&pic, Qt::LeftButton, {}, map.toDevice(1.5, 4).toPoint());
+    bool ok = saveWindowPicture(g, dir + QStringLiteral("/graph_frame1_probe_M.png"));
+    QTest::mouseClick(&pic, Qt::LeftButton, {}, QPoint(5, 5));
+    g.Optview_Click(0);
+    g.setHighlight({ItemKind::Element, 2});
+    g.setPending(pendingMember(3, 1, 3));
+    ok = saveWindowPicture(g, dir + QStringLiteral("/graph_frame1_highlight.png")) && ok;
+    g.setHighlight({});
+    g.setPending({});
     return ok;
 }
 
@@ -70,6 +93,7 @@ int saveGraphScreenshots(const QString& dir) {
     g.resize(1000, 960);
     computeFile(w, QStringLiteral(KORVEL_EXAMPLES_DIR "/frame1.dat"));
     bool ok = shootViews(g, dir, QStringLiteral("frame1"));
+    ok = shootProbeAndHalo(g, dir) && ok;
 
     QTemporaryDir folder;
     computeFile(w, generatedFrame(folder.path()));
