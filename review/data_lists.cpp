@@ -1,6 +1,7 @@
 #include "review/data_lists.h"
 
 #include <QHeaderView>
+#include <QPushButton>
 #include <QTreeWidget>
 #include <optional>
 
@@ -42,6 +43,42 @@ void DataLists::seelist(int n) {
     if (descriptorAt(n) == nullptr) return;
     for (QTreeWidget* list : c_.lvListView) list->setVisible(false);
     c_.lvListView[static_cast<std::size_t>(n)]->setVisible(true);
+}
+
+namespace {
+
+// The list that holds the rows of a kind of item.
+int listOf(ItemKind kind) {
+    switch (kind) {
+        case ItemKind::Element:
+            return static_cast<int>(DataTable::Members);
+        case ItemKind::Node:
+            return static_cast<int>(DataTable::Nodes);
+        case ItemKind::Constraint:
+            return static_cast<int>(DataTable::Supports);
+        case ItemKind::NodalLoad:
+            return static_cast<int>(DataTable::NodalLoads);
+        case ItemKind::MemberLoad:
+            return static_cast<int>(DataTable::MemberLoads);
+        case ItemKind::None:
+            break;
+    }
+    return -1;
+}
+
+}  // namespace
+
+// While the rows are entered the list of the current table stays in view;
+// in the review ("开始计算" shown) the row's own list is brought up.
+void DataLists::showRow(const ItemRef& item) {
+    const int n = listOf(item.kind);
+    if (n < 0 || item.row < 1) return;
+    QTreeWidget* list = c_.lvListView[static_cast<std::size_t>(n)];
+    QTreeWidgetItem* row = list->topLevelItem(static_cast<int>(item.row - 1));
+    if (row == nullptr) return;
+    if (!c_.Commdf->isHidden()) seelist(n);
+    list->setCurrentItem(row);
+    list->scrollToItem(row);
 }
 
 void DataLists::headlay(int n) {

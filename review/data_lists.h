@@ -7,6 +7,7 @@
 #include <functional>
 #include <utility>
 
+#include "model/item_ref.h"
 #include "review/data_table.h"
 
 class QTreeWidgetItem;
@@ -45,6 +46,11 @@ class DataLists {
     // end node outside 16 bits, a number too large for the model); empty
     // when they can. The row entry and the correction both refuse such a row.
     QString storeRefusal(int list) const;
+
+    // Selects the list row of `item` and scrolls it into view; its list is
+    // shown when the lists are being reviewed. A row not in its list does
+    // nothing.
+    void showRow(const ItemRef& item);
 
     // Called after every stored row (entry and correction alike), so that
     // what shows the model can follow it.

@@ -18,6 +18,7 @@
 #include "graph/frmgraph.h"
 #include "guided/enter_key.h"
 #include "guided/guided_input.h"
+#include "guided/pending_row.h"
 #include "review/data_lists.h"
 #include "review/list_review.h"
 #include "shell/classic_entry.h"
@@ -25,6 +26,7 @@
 #include "shell/frmabout.h"
 #include "shell/frmain_build.h"
 #include "shell/frmplan_build.h"
+#include "shell/live_typing.h"
 #include "ui/dialogs.h"
 #include "ui/fonts.h"
 #include "ui/mirror_pane.h"
@@ -55,6 +57,7 @@ Frmain::Frmain(Dialogs& dialogs, Printer& printer)
     buildParts();
     connectHandlers();
     followDocument();
+    followTyping();
 }
 
 bool Frmain::hasReport() const { return document_->hasReport(); }
@@ -69,6 +72,31 @@ void Frmain::followDocument() {
             [this](bool ok, const ErrorPlace& place, const QString& reason) {
                 graph_->computationEnded(frame, ok, place, reason);
             });
+    connect(doc, &FrameDocument::modelTyped, graph_, [this] {
+        if (const LiveReading* reading = document_->typedModel()) {
+            graph_->modelTyped(reading->frame, LiveTyping::howMuch(*reading));
+        }
+    });
+}
+
+// The text, the lists and the picture point at the same rows: the row on
+// the text cursor's line is highlighted in the picture, a click on a row in
+// the picture leads to its line or list row, and the row being typed in a
+// guided panel is drawn dashed.
+void Frmain::followTyping() {
+    live_ = new LiveTyping(*this, *document_, this);
+    connect(live_, &LiveTyping::cursorItemChanged, graph_, &Frmgraph::setHighlight);
+    connect(graph_, &Frmgraph::itemClicked, this, &Frmain::showItem);
+    pending_ = new PendingRow(*this, frame, this);
+    connect(pending_, &PendingRow::pendingChanged, graph_, &Frmgraph::setPending);
+}
+
+void Frmain::showItem(const ItemRef& item) {
+    if (Frmplan->isVisible()) {
+        lists_->showRow(item);
+    } else {
+        live_->showItem(item);
+    }
 }
 
 Frmain::~Frmain() = default;

@@ -30,6 +30,8 @@ class ListReview;
 class Frmabout;
 class Frmgraph;
 class FrameDocument;
+class LiveTyping;
+class PendingRow;
 class MirrorPane;
 class Printer;
 class RawTextEdit;
@@ -84,6 +86,8 @@ class Frmain : public QMainWindow,
     ClassicEntry& classic() { return *classic_; }
     ComputationCommand& computation() { return *computation_; }
     FileCommands& files() { return *files_; }
+    // The reading of the classic text while it is typed.
+    LiveTyping& liveTyping() { return *live_; }
 
     // Menu commands of the shell (shell_menus.cpp).
     void mnucomput_Click();
@@ -99,6 +103,10 @@ class Frmain : public QMainWindow,
     // The titles T1(0..2) into the frame's heading texts and back.
     void headingsToFrame();
     void headingsFromFrame();
+
+    // Leads to the row `item` was entered as: its line in Tsend1 on the
+    // classic road, its row in its list view on the guided road.
+    void showItem(const ItemRef& item);
 
   protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -117,6 +125,7 @@ class Frmain : public QMainWindow,
     void connectGuided();
     void buildCommands();
     void followDocument();
+    void followTyping();
 
     Dialogs& dialogs_;
     Printer& printer_;
@@ -129,6 +138,8 @@ class Frmain : public QMainWindow,
     std::unique_ptr<ComputationCommand> computation_;
     std::unique_ptr<ClassicEntry> classic_;
     std::unique_ptr<FileCommands> files_;
+    LiveTyping* live_ = nullptr;
+    PendingRow* pending_ = nullptr;
     std::function<void()> endProgram_;
 };
 

@@ -101,6 +101,13 @@ void buildPicout(QWidget* window, PicoutControls& c) {
     c.Comend =
         named(new QPushButton(QStringLiteral("输入完毕"), c.Picout), QStringLiteral("Comend"));
     Twips::setGeometry(c.Comend, 4080, 6000, 1095, 375);
+
+    // Below Tsend1, left of "输入完毕": two lines of the reading of the text.
+    c.Labread = named(new QLabel(c.Picout), QStringLiteral("Labread"));
+    c.Labread->setWordWrap(true);
+    c.Labread->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    c.Labread->setTextFormat(Qt::PlainText);
+    Twips::setGeometry(c.Labread, 120, 5925, 3900, 660);
 }
 
 QLabel* buildBanner(QWidget* window) {

@@ -36,6 +36,7 @@ void Frmain::applyStretch() {
     Twips::setGrowth(Label2, {half, 0, 0, 0});
     Twips::setGrowth(Picout, {0, 0, dx, dy});
     Twips::setGrowth(Comend, {half, dy, 0, 0});
+    Twips::setGrowth(Labread, {0, dy, half, 0});
     const bool twoPanes = Twips::width(Tsend1) <= kTwoPaneWidth;
     if (twoPanes) {
         Twips::setGrowth(Tsend1, {0, 0, half, dy});

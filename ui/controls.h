@@ -66,6 +66,8 @@ struct PicoutControls {
     QTextEdit* Tsend = nullptr;
     QLabel* L11 = nullptr;
     QLabel* L1 = nullptr;
+    // Under Tsend1: what the raw data text typed so far reads as.
+    QLabel* Labread = nullptr;
 };
 
 // The menu bar.

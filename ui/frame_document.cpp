@@ -1,5 +1,7 @@
 #include "ui/frame_document.h"
 
+#include <utility>
+
 namespace korvel {
 
 void resetAll(EditedFrame& f) {
@@ -29,6 +31,11 @@ void FrameDocument::reportWasSaved() {
 void FrameDocument::modelWasRead(const QString& readError) {
     outcome_ = Outcome::None;
     Q_EMIT modelRead(readError);
+}
+
+void FrameDocument::modelWasTyped(LiveReading reading) {
+    typed_ = std::make_unique<LiveReading>(std::move(reading));
+    Q_EMIT modelTyped();
 }
 
 void FrameDocument::textWasLoaded(const QString& rawText) { Q_EMIT textLoaded(rawText); }

@@ -10,11 +10,13 @@
 #include <QString>
 #include <array>
 #include <cstdint>
+#include <memory>
 #include <string>
 
 #include "model/array.h"
 #include "model/errors.h"
 #include "model/frame.h"
+#include "rawdata/live_reading.h"
 
 namespace korvel {
 
@@ -68,6 +70,11 @@ class FrameDocument : public QObject {
     // A computation of the frame ended; after a failure `place` and `reason`
     // are the error's.
     void computationHasEnded(bool ok, const ErrorPlace& place = {}, const QString& reason = {});
+    // The raw data text being typed was read as far as it goes, into a
+    // model of its own (never into `frame`).
+    void modelWasTyped(LiveReading reading);
+    // That reading, or null while none was made since the last new start.
+    const LiveReading* typedModel() const { return typed_.get(); }
 
   Q_SIGNALS:
     void modelRead(const QString& readError);
@@ -75,10 +82,12 @@ class FrameDocument : public QObject {
     void computationEnded(bool ok, const korvel::ErrorPlace& place, const QString& reason);
     void reportChanged(bool hasReport);
     void savedStateChanged();
+    void modelTyped();
 
   private:
     bool hasReport_ = false;
     Outcome outcome_ = Outcome::None;
+    std::unique_ptr<LiveReading> typed_;
 };
 
 }  // namespace korvel

@@ -1,14 +1,18 @@
 #include "ui/raw_text_edit.h"
 
+#include <QHelpEvent>
 #include <QPaintEvent>
 #include <QPainter>
 #include <QTextBlock>
+#include <QToolTip>
+#include <algorithm>
 
 namespace korvel {
 
 namespace {
 
 const QColor kFaultLineColor(255, 200, 200);
+const QColor kFieldMarkColor(220, 0, 0);
 const QColor kNumberColor(128, 128, 128);
 const QColor kMarginColor(240, 240, 240);
 constexpr int kMarginPad = 6;
@@ -40,6 +44,18 @@ int fieldOffset(const QString& line, long field) {
         if (c == QLatin1Char(',') && !inQuotes) ++current;
     }
     return current >= field ? static_cast<int>(line.size()) : 0;
+}
+
+// The end of the field that starts at `start` in `line`: the next comma
+// outside double quotes, or the line's end.
+int fieldEnd(const QString& line, int start) {
+    bool inQuotes = false;
+    for (int i = start; i < line.size(); ++i) {
+        const QChar c = line[i];
+        if (c == QLatin1Char('"')) inQuotes = !inQuotes;
+        if (c == QLatin1Char(',') && !inQuotes) return i;
+    }
+    return static_cast<int>(line.size());
 }
 
 }  // namespace
@@ -110,8 +126,9 @@ bool RawTextEdit::markFault(long line, long field) {
     mark.format.setBackground(kFaultLineColor);
     mark.format.setProperty(QTextFormat::FullWidthSelection, true);
     mark.cursor = QTextCursor(block);
-    setExtraSelections({mark});
+    faultMark_ = mark;
     faultLine_ = line;
+    applySelections();
     centerCursor();
     return true;
 }
@@ -119,7 +136,76 @@ bool RawTextEdit::markFault(long line, long field) {
 void RawTextEdit::clearFault() {
     if (faultLine_ == 0) return;
     faultLine_ = 0;
-    setExtraSelections({});
+    applySelections();
+}
+
+void RawTextEdit::applySelections() {
+    QList<QTextEdit::ExtraSelection> all;
+    if (faultLine_ > 0) all << faultMark_;
+    for (const QTextEdit::ExtraSelection& s : fieldMarks_) all << s;
+    setExtraSelections(all);
+}
+
+// An empty field is marked by the character before it (its comma), so that
+// the underline shows; a field on an empty line by nothing but its reason.
+void RawTextEdit::setFieldMarks(const std::vector<FieldMark>& marks) {
+    fieldMarks_.clear();
+    fieldReasons_.clear();
+    for (const FieldMark& m : marks) {
+        const QTextBlock block = m.line >= 1
+                                     ? document()->findBlockByNumber(static_cast<int>(m.line - 1))
+                                     : QTextBlock();
+        if (!block.isValid()) continue;
+        const QString text = block.text();
+        int start = fieldOffset(text, std::max(1L, m.field));
+        int end = fieldEnd(text, start);
+        if (end == start && start > 0) --start;
+        if (end == start && end < text.size()) ++end;
+        QTextEdit::ExtraSelection mark;
+        mark.format.setUnderlineStyle(QTextCharFormat::WaveUnderline);
+        mark.format.setUnderlineColor(kFieldMarkColor);
+        mark.format.setToolTip(m.reason);
+        mark.cursor = QTextCursor(block);
+        mark.cursor.setPosition(block.position() + start);
+        mark.cursor.setPosition(block.position() + end, QTextCursor::KeepAnchor);
+        fieldMarks_.push_back(mark);
+        fieldReasons_.push_back(m.reason);
+    }
+    applySelections();
+}
+
+const std::vector<RawTextEdit::ShownMark> RawTextEdit::fieldMarks() const {
+    std::vector<ShownMark> shown;
+    for (std::size_t i = 0; i < fieldMarks_.size(); ++i) {
+        const QTextCursor& c = fieldMarks_[i].cursor;
+        shown.push_back({c.selectionStart(), c.selectionEnd(), fieldReasons_[i]});
+    }
+    return shown;
+}
+
+void RawTextEdit::showLine(long line) {
+    const QTextBlock block =
+        line >= 1 ? document()->findBlockByNumber(static_cast<int>(line - 1)) : QTextBlock();
+    if (!block.isValid()) return;
+    setTextCursor(QTextCursor(block));
+    ensureCursorVisible();
+}
+
+// The pointer over an underlined field shows why it is wrong.
+bool RawTextEdit::viewportEvent(QEvent* event) {
+    if (event->type() != QEvent::ToolTip) return QPlainTextEdit::viewportEvent(event);
+    auto* help = static_cast<QHelpEvent*>(event);
+    const int pos = cursorForPosition(help->pos()).position();
+    for (std::size_t i = 0; i < fieldMarks_.size(); ++i) {
+        const QTextCursor& c = fieldMarks_[i].cursor;
+        if (pos >= c.selectionStart() && pos <= c.selectionEnd()) {
+            QToolTip::showText(help->globalPos(), fieldReasons_[i], this);
+            return true;
+        }
+    }
+    QToolTip::hideText();
+    event->ignore();
+    return true;
 }
 
 }  // namespace korvel

@@ -5,8 +5,17 @@
 #pragma once
 
 #include <QPlainTextEdit>
+#include <QString>
+#include <vector>
 
 namespace korvel {
+
+// A faulty field of the text: where it stands and why it is wrong.
+struct FieldMark {
+    long line = 0;   // from 1
+    long field = 0;  // from 1
+    QString reason;
+};
 
 class RawTextEdit : public QPlainTextEdit {
     Q_OBJECT
@@ -21,19 +30,38 @@ class RawTextEdit : public QPlainTextEdit {
     long faultLine() const { return faultLine_; }
     void clearFault();
 
+    // Underlines each marked field with a red wavy line; the pointer over
+    // one shows its reason. Marks on lines beyond the text are left out.
+    // The underlines move with the text as it is edited, until replaced.
+    void setFieldMarks(const std::vector<FieldMark>& marks);
+    // The fields underlined now, with the text each covers.
+    struct ShownMark {
+        int start = 0, end = 0;  // positions in the document
+        QString reason;
+    };
+    const std::vector<ShownMark> fieldMarks() const;
+    // Puts the cursor at the start of line `line` (from 1) and scrolls it
+    // into view; a line beyond the text does nothing.
+    void showLine(long line);
+
     // Width of the line-number margin in pixels.
     int lineNumberWidth() const;
     void paintLineNumbers(QPaintEvent* event);
 
   protected:
     void resizeEvent(QResizeEvent* event) override;
+    bool viewportEvent(QEvent* event) override;
 
   private:
     void updateMargin();
     void updateNumbers(const QRect& rect, int dy);
+    void applySelections();
 
     QWidget* numbers_;
     long faultLine_ = 0;
+    QTextEdit::ExtraSelection faultMark_;
+    std::vector<QTextEdit::ExtraSelection> fieldMarks_;
+    std::vector<QString> fieldReasons_;
     int digits_ = 0;
 };
 

@@ -1,0 +1,40 @@
+// The row being typed in a guided panel, before "下一个" stores it, as a
+// pending row of the picture: a node at its coordinates, a member between
+// its nodes, a support symbol, a load arrow. A pause after the last edit of
+// a field hands it on, so typing costs no drawing per keystroke.
+#pragma once
+
+#include <QObject>
+
+#include "picture/picture_input.h"
+
+class QTimer;
+
+namespace korvel {
+
+struct EditedFrame;
+struct FrmplanControls;
+
+// The row in the panel of the table whose rows are being entered, as far as
+// its fields read; an empty model when no rows are being entered or a field
+// the row needs is empty.
+FrameModel pendingRow(const FrmplanControls& c, const EditedFrame& f);
+
+class PendingRow : public QObject {
+    Q_OBJECT
+  public:
+    static constexpr int kPauseMs = 150;
+
+    PendingRow(const FrmplanControls& controls, const EditedFrame& frame,
+               QObject* parent = nullptr);
+
+  Q_SIGNALS:
+    void pendingChanged(const korvel::FrameModel& pending);
+
+  private:
+    const FrmplanControls& c_;
+    const EditedFrame& frame_;
+    QTimer* pause_;
+};
+
+}  // namespace korvel
