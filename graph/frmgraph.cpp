@@ -6,6 +6,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QSizePolicy>
 #include <QVBoxLayout>
 #include <exception>
 #include <utility>
@@ -84,6 +85,8 @@ void Frmgraph::buildWindow() {
     Labprobe->setObjectName(QStringLiteral("Labprobe"));
     Labprobe->setTextInteractionFlags(Qt::TextSelectableByMouse);
     Labprobe->setMinimumHeight(Labprobe->fontMetrics().height() + 4);
+    // A long read-out is cut at the window's edge instead of widening the window.
+    Labprobe->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
     connect(picgraph_, &Picgraph::probeChanged, Labprobe, &QLabel::setText);
     connect(picgraph_, &Picgraph::itemClicked, this, &Frmgraph::itemClicked);
 

@@ -12,11 +12,11 @@ namespace korvel {
 
 namespace {
 
-const QColor kHalo(40, 150, 255, 110);
+const QColor kHalo(40, 150, 255, 130);
 const QColor kPending(0, 120, 215);
 
 QPen haloPen(const Canvas& c) {
-    QPen pen(kHalo, std::max(7.0, 0.7 * c.unit));
+    QPen pen(kHalo, std::max(11.0, 1.0 * c.unit));
     pen.setCapStyle(Qt::RoundCap);
     pen.setJoinStyle(Qt::RoundJoin);
     return pen;

@@ -162,7 +162,7 @@ void PictureProbe::drawMarker(QPainter& p, const QRectF& area, const ViewTransfo
     p.save();
     p.setClipRect(s.plot, Qt::IntersectClip);
     p.setRenderHint(QPainter::Antialiasing);
-    p.setPen(QPen(kMarker, 2));
+    p.setPen(QPen(kMarker, 2.5));
     p.setBrush(Qt::NoBrush);
     if (probe.kind == Probe::Kind::Node) {
         p.drawEllipse(s.node(probe.number), std::max(6.0, 0.6 * s.unit),
@@ -174,10 +174,10 @@ void PictureProbe::drawMarker(QPainter& p, const QRectF& area, const ViewTransfo
             const QPointF tip = at + ordinateDirection(m->line, *q) * ordinate;
             p.drawLine(at, tip);
             p.setBrush(kMarker);
-            p.drawEllipse(tip, 3.5, 3.5);
+            p.drawEllipse(tip, 4.0, 4.0);
             p.setBrush(Qt::NoBrush);
         }
-        p.drawEllipse(at, 5.0, 5.0);
+        p.drawEllipse(at, 6.0, 6.0);
     }
     p.restore();
 }

@@ -262,7 +262,7 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(
         HaloCase{"node", {ItemKind::Node, 2}, 0, 4, 0, 0, 0, 4, 0, 0, 1.0},
         HaloCase{"member", {ItemKind::Element, 2}, 0, 4, 0, 0, 6, 4, 0, 0, 0.6},
-        HaloCase{"support", {ItemKind::Constraint, 5}, 6, 4, 0, 0, 6, 4, 0.6, 0, 2.0},
+        HaloCase{"support", {ItemKind::Constraint, 5}, 6, 4, 0, 0, 6, 4, 0.6, 0, 2.2},
         HaloCase{"nodal_load", {ItemKind::NodalLoad, 1}, 0, 4, -3.2, 0, 0, 4, 0, 0, 0.9},
         HaloCase{"member_load", {ItemKind::MemberLoad, 1}, 0, 4, 0, 1, 6, 4, 0, 1, 1.6}),
     [](const testing::TestParamInfo<HaloCase>& i) { return std::string(i.param.name); });
