@@ -23,6 +23,7 @@
 #include "model/frame.h"
 #include "rawdata/atomic_file.h"
 #include "rawdata/codec.h"
+#include "rawdata/ordinary_file.h"
 #include "rawdata/raw_writer.h"
 #include "ui/controls.h"
 #include "ui/dialogs.h"
@@ -43,9 +44,11 @@ std::string systemName(const QString& fileName) {
     return QFile::encodeName(fileName).toStdString();
 }
 
-// The text of a file in the program's form: decoded, line ends as LF.
+// The text of a file in the program's form: decoded, line ends as LF. Only
+// an ordinary file is read: a pipe, a device or a file under /proc would
+// make the window wait for ever.
 QString loadText(const QString& fileName) {
-    const std::string text = toLf(decodeText(readWholeFile(systemName(fileName))));
+    const std::string text = toLf(decodeText(readOrdinaryFile(systemName(fileName))));
     return QString::fromStdString(text);
 }
 
