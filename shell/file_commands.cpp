@@ -124,6 +124,7 @@ bool FileCommands::loadDataFile(const QString& fileName) {
     hooks_.twoPaneFrame();
     c_.Tsend2->setVisible(true);
     c_.L11->setText(QStringLiteral("原文件区"));
+    dialogs_.fileUsed(fileName);
     return true;
 }
 
@@ -146,6 +147,7 @@ bool FileCommands::saveThroughTsend(const QString& title, const QString& filter,
         return false;
     }
     c_.Tsend->setPlainText(text);
+    dialogs_.fileUsed(fileName);
     dialogs_.message(QStringLiteral("文件保存完毕于:") + fileName, kFileTitle, MsgIcon::Information,
                      MsgButtons::Ok);
     return true;
