@@ -21,6 +21,7 @@
 
 #include "rawdata/atomic_file.h"
 #include "rawdata/codec.h"
+#include "rawdata/ordinary_file.h"
 #include "rawdata/raw_writer.h"
 #include "ui/controls.h"
 #include "ui/dialogs.h"
@@ -42,9 +43,11 @@ std::string systemName(const QString& fileName) {
     return QFile::encodeName(fileName).toStdString();
 }
 
-// The text of a file in the program's form: decoded, line ends as LF.
+// The text of a file in the program's form: decoded, line ends as LF. Only
+// an ordinary file is read: a pipe, a device or a file under /proc would
+// make the window wait for ever.
 QString loadText(const QString& fileName) {
-    const std::string text = toLf(decodeText(readWholeFile(systemName(fileName))));
+    const std::string text = toLf(decodeText(readOrdinaryFile(systemName(fileName))));
     return QString::fromStdString(text);
 }
 
@@ -118,6 +121,7 @@ bool FileCommands::loadDataFile(const QString& fileName) {
     hooks_.twoPaneFrame();
     c_.Tsend2->setVisible(true);
     c_.L11->setText(QStringLiteral("原文件区"));
+    dialogs_.fileUsed(fileName);
     return true;
 }
 
@@ -140,6 +144,7 @@ bool FileCommands::saveThroughTsend(const QString& title, const QString& filter,
         return false;
     }
     c_.Tsend->setPlainText(text);
+    dialogs_.fileUsed(fileName);
     dialogs_.message(QStringLiteral("文件保存完毕于:") + fileName, kFileTitle, MsgIcon::Information,
                      MsgButtons::Ok);
     return true;

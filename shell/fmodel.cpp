@@ -101,6 +101,8 @@ void Fmodel::buildPreview() {
 Frmain& Fmodel::frmain() {
     if (!main_) {
         main_ = std::make_unique<Frmain>(dialogs_, printer_);
+        // It first shows in the middle of the screen this window is on.
+        Twips::centreWindow(main_.get(), screen());
         main_->setStartWindow(this);
         main_->setProgramEnd(endProgram_);
     }

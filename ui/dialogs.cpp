@@ -1,11 +1,15 @@
 #include "ui/dialogs.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QHeaderView>
 #include <QMessageBox>
 #include <QStringList>
 #include <QTreeView>
+
+#include "ui/dialog_folder.h"
 
 namespace korvel {
 
@@ -66,33 +70,59 @@ namespace {
 // Wide enough that the name, size, type and date columns show in full.
 constexpr int kFileDialogWidth = 760;
 constexpr int kFileDialogHeight = 460;
+constexpr int kSizeColumn = 1;
 constexpr int kDateColumn = 3;
 
-QString runFileDialog(QWidget* owner, const FileRequest& request, bool save) {
-    QFileDialog dialog(owner, request.title, request.fileName, qtFilter(request.filter));
+}  // namespace
+
+// The widget dialog of Qt, not a desktop's own: its file list takes the
+// name-only icon provider. The start folder is given explicitly, so the
+// folder Qt stored on disk from an earlier run plays no part. A preset
+// without a folder (a name offered for a new file) is only selected.
+QString QtDialogs::runFileDialog(const FileRequest& request, bool save) {
+    const QFileInfo preset(request.fileName);
+    const bool placed = !request.fileName.isEmpty() && preset.isAbsolute();
+    const QString folder =
+        dialogStartFolder(placed ? request.fileName : lastFile_, QDir::homePath());
+    NameOnlyIconProvider icons;  // outlives the dialog and its file list
+    QFileDialog dialog(owner(), request.title, folder, qtFilter(request.filter));
+    dialog.setOption(QFileDialog::DontUseNativeDialog);
+    dialog.setOption(QFileDialog::DontUseCustomDirectoryIcons);
+    dialog.setIconProvider(&icons);
     dialog.setAcceptMode(save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
     dialog.setFileMode(save ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
     if (save && (request.flags & kConfirmOverwrite) == 0) {
         dialog.setOption(QFileDialog::DontConfirmOverwrite);
     }
-    if (!request.fileName.isEmpty()) dialog.selectFile(request.fileName);
+    // A preset in a folder the dialog may not start in is left out rather
+    // than followed there.
+    if (!request.fileName.isEmpty() && (!placed || preset.absolutePath() == folder)) {
+        dialog.selectFile(preset.fileName());
+    }
     dialog.resize(kFileDialogWidth, kFileDialogHeight);
-    // The dialog's date column is too narrow for a date and a time.
+    // The dialog's size and date columns are too narrow for a size in
+    // bytes and for a date with a time.
     if (auto* details = dialog.findChild<QTreeView*>()) {
-        details->header()->setSectionResizeMode(kDateColumn, QHeaderView::ResizeToContents);
+        for (const int column : {kSizeColumn, kDateColumn}) {
+            details->header()->setSectionResizeMode(column, QHeaderView::ResizeToContents);
+        }
     }
     if (dialog.exec() != QDialog::Accepted) return {};
-    return dialog.selectedFiles().value(0);
+    const QString chosen = dialog.selectedFiles().value(0);
+    fileUsed(chosen);
+    return chosen;
 }
 
-}  // namespace
+QString QtDialogs::openFile(const FileRequest& request) { return runFileDialog(request, false); }
 
-QString QtDialogs::openFile(const FileRequest& request) {
-    return runFileDialog(owner(), request, false);
-}
+QString QtDialogs::saveFile(const FileRequest& request) { return runFileDialog(request, true); }
 
-QString QtDialogs::saveFile(const FileRequest& request) {
-    return runFileDialog(owner(), request, true);
+// A file in a folder no dialog may start in (a save under /proc that
+// failed) leaves the folder of the file before it.
+void QtDialogs::fileUsed(const QString& fileName) {
+    if (fileName.isEmpty()) return;
+    const QString folder = QFileInfo(fileName).absolutePath();
+    if (dialogStartFolder(fileName, QDir::homePath()) == folder) lastFile_ = fileName;
 }
 
 }  // namespace korvel

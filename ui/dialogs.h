@@ -38,6 +38,10 @@ class Dialogs {
     // The chosen file name, or an empty text when the user cancelled.
     virtual QString openFile(const FileRequest& request) = 0;
     virtual QString saveFile(const FileRequest& request) = 0;
+    // Tells that `fileName` was opened or saved (also without a dialog: a
+    // dropped file, one named at start-up); the next dialog starts in its
+    // folder.
+    virtual void fileUsed(const QString& fileName) { (void)fileName; }
 };
 
 // The filter in Qt's form: "数据文件 (*.dat)|*.dat" gives "数据文件 (*.dat)".
@@ -52,12 +56,20 @@ class QtDialogs : public Dialogs {
 
     MsgAnswer message(const QString& prompt, const QString& title, MsgIcon icon, MsgButtons buttons,
                       const QString& reason = {}) override;
+    // Qt's own file dialog. It starts in the folder of the preset file name,
+    // else of the last file opened or saved in this run (never in the
+    // folder Qt remembers from earlier runs), else in the user's home; see
+    // dialogStartFolder. It tells files apart by their names only. A file
+    // chosen or used in a folder no dialog may start in is not remembered.
     QString openFile(const FileRequest& request) override;
     QString saveFile(const FileRequest& request) override;
+    void fileUsed(const QString& fileName) override;
 
   private:
     QWidget* owner() const;
+    QString runFileDialog(const FileRequest& request, bool save);
     QWidget* parent_;
+    QString lastFile_;
 };
 
 // The window's one open/save dialog object (`sfile`): it keeps its

@@ -1,6 +1,8 @@
 #include "ui/printer.h"
 
 #include <QApplication>
+#include <QDir>
+#include <QFileInfo>
 #include <QFontMetricsF>
 #include <QPainter>
 #include <QPrintDialog>
@@ -31,6 +33,39 @@ double widestLine(const QFontMetricsF& metrics, const QStringList& lines) {
         widest = std::max(widest, metrics.horizontalAdvance(line.left(end)));
     }
     return widest;
+}
+
+// Why a PDF file could not be written, found from the file system (the
+// PDF writer tells only that it failed).
+QString pdfFileProblem(const QString& fileName) {
+    if (fileName.isEmpty()) return QStringLiteral("没有指定 PDF 文件的名称");
+    const QFileInfo file(fileName);
+    const QFileInfo folder(file.absolutePath());
+    const QString folderName = QDir::toNativeSeparators(folder.absoluteFilePath());
+    if (file.isDir()) return QStringLiteral("“%1”是一个文件夹").arg(fileName);
+    if (!folder.exists()) return QStringLiteral("文件夹“%1”不存在").arg(folderName);
+    if (!folder.isDir()) return QStringLiteral("“%1”不是文件夹").arg(folderName);
+    if (file.exists() && !file.isWritable()) {
+        return QStringLiteral("没有改写文件“%1”的权限").arg(fileName);
+    }
+    if (!file.exists() && !folder.isWritable()) {
+        return QStringLiteral("没有在文件夹“%1”中新建文件的权限").arg(folderName);
+    }
+    return QStringLiteral("文件“%1”无法写入").arg(fileName);
+}
+
+// The message of a print job that could not start: the printer, or the
+// PDF file with the reason it cannot be written.
+bool printsToFile(const QPrinter& printer) {
+    return printer.outputFormat() == QPrinter::PdfFormat || !printer.outputFileName().isEmpty();
+}
+
+QString startFailure(const QPrinter& printer) {
+    if (printsToFile(printer)) {
+        const QString fileName = printer.outputFileName();
+        return QStringLiteral("无法写入 PDF 文件“%1”：%2").arg(fileName, pdfFileProblem(fileName));
+    }
+    return QStringLiteral("打印机无法开始打印：") + printer.printerName();
 }
 
 }  // namespace
@@ -113,7 +148,7 @@ bool QtPrinter::printText(const QString& text, QString& error) {
     QPrinter* printer = target(error);
     if (printer == nullptr) return false;
     if (!renderText(*printer, text, font_)) {
-        error = QStringLiteral("打印机无法开始打印：") + printer->printerName();
+        error = startFailure(*printer);
         return false;
     }
     return true;
@@ -124,12 +159,13 @@ bool QtPrinter::printPage(const PagePainter& paint, QString& error) {
     if (printer == nullptr) return false;
     QPainter painter;
     if (!painter.begin(printer)) {
-        error = QStringLiteral("打印机无法开始打印：") + printer->printerName();
+        error = startFailure(*printer);
         return false;
     }
     paint(painter, QRectF(painter.viewport()));
     if (painter.end()) return true;
-    error = QStringLiteral("打印未能完成：") + printer->printerName();
+    error = QStringLiteral("打印未能完成：") +
+            (printsToFile(*printer) ? printer->outputFileName() : printer->printerName());
     return false;
 }
 

@@ -3,9 +3,13 @@
 #include <QGuiApplication>
 #include <QRect>
 #include <QScreen>
+#include <QTimer>
 #include <QVariant>
 #include <QWidget>
+#include <algorithm>
 #include <cmath>
+
+#include "ui/screen_area.h"
 
 namespace korvel {
 
@@ -23,6 +27,9 @@ constexpr const char* kWindowHeight = "korvelTwipsWindowHeight";
 // Set while a window's outer top or height was set before it showed.
 constexpr const char* kWindowPending = "korvelTwipsWindowPending";
 constexpr const char* kGrowth = "korvelGrowth";
+// How a window placed by centreWindow is still to be centred once framed.
+constexpr const char* kCentre = "korvelCentre";
+enum Centre { kNotCentred = 0, kAcross = 1, kAcrossAndDown = 2 };
 
 void remember(QWidget* w, const char* name, int twips) { w->setProperty(name, twips); }
 
@@ -38,6 +45,27 @@ int recall(const QWidget* w, const char* name, int px) {
 
 int decorationHeight(const QWidget* window) {
     return window->frameGeometry().height() - window->height();
+}
+
+// Moves the outer rectangle to the middle of the screen's free area, as
+// far as centreWindow asked for it.
+void centre(QWidget* window) {
+    const int how = window->property(kCentre).toInt();
+    const QRect area = screenArea(window);
+    if (how == kNotCentred || area.isEmpty()) return;
+    const QRect outer = window->frameGeometry();
+    const int x = area.x() + (area.width() - outer.width()) / 2;
+    const int y =
+        how == kAcrossAndDown ? area.y() + (area.height() - outer.height()) / 2 : outer.y();
+    if (x != outer.x() || y != outer.y()) window->move(x, y);
+}
+
+// Centres a shown window again once its frame is known, and ends the
+// centring there. Only its place changes: the size is the user's by now.
+void settleCentre(QWidget* window) {
+    if (!Twips::windowFramed(window)) return;
+    centre(window);
+    window->setProperty(kCentre, kNotCentred);
 }
 
 }  // namespace
@@ -102,19 +130,22 @@ int Twips::height(const QWidget* w) { return recall(w, kHeight, w->height() - gr
 
 void Twips::setWindowTop(QWidget* window, int twips) {
     // move() places the outer rectangle of a top-level window.
-    window->move(window->frameGeometry().x(), toPx(twips));
+    window->move(window->frameGeometry().x(), screenArea(window).top() + toPx(twips));
     remember(window, kWindowTop, twips);
     window->setProperty(kWindowPending, !window->isVisible());
+    if (window->property(kCentre).toInt() == kAcrossAndDown) window->setProperty(kCentre, kAcross);
 }
 
 void Twips::setWindowHeight(QWidget* window, int twips) {
-    window->resize(window->width(), toPx(twips) - decorationHeight(window));
+    const QRect area = screenArea(window);
+    const int outer = area.isEmpty() ? toPx(twips) : std::min(toPx(twips), area.height());
+    window->resize(window->width(), outer - decorationHeight(window));
     remember(window, kWindowHeight, twips);
     window->setProperty(kWindowPending, !window->isVisible());
 }
 
 int Twips::windowTop(const QWidget* window) {
-    return recall(window, kWindowTop, window->frameGeometry().y());
+    return recall(window, kWindowTop, window->frameGeometry().y() - screenArea(window).top());
 }
 
 int Twips::windowHeight(const QWidget* window) {
@@ -133,9 +164,25 @@ void Twips::reapplyWindowGeometry(QWidget* window) {
     if (height.isValid() && windowHeight(window) != height.toInt()) {
         setWindowHeight(window, height.toInt());
     }
+    centre(window);
+    keepOnScreen(window);
     // Once the frame is known the values hold with it; until then the
     // window manager may still add its title bar.
     window->setProperty(kWindowPending, !windowFramed(window));
+    // The platform may still shift the window by its frame as it shows it
+    // (a position set while hidden counted without one): the centring is
+    // looked at once more when the events of the showing are done.
+    if (window->isVisible() && window->property(kCentre).toInt() != kNotCentred) {
+        QTimer::singleShot(0, window, [window] { settleCentre(window); });
+    }
+}
+
+void Twips::centreWindow(QWidget* window, QScreen* screen) {
+    if (screen != nullptr) window->setScreen(screen);
+    window->setProperty(kCentre, kAcrossAndDown);
+    window->setProperty(kWindowPending, true);
+    keepOnScreen(window);
+    centre(window);
 }
 
 void Twips::setClientSize(QWidget* window, int width, int height) {

@@ -12,6 +12,7 @@
 // set and read back the geometry the program gave it, whatever the growth.
 #pragma once
 
+class QScreen;
 class QWidget;
 
 namespace korvel {
@@ -44,6 +45,9 @@ class Twips {
     static int height(const QWidget* w);
 
     // Top-level windows: the outer rectangle, title bar and frame included.
+    // The top counts from the top of the free area of the window's screen
+    // (below a panel), so a top of 0 puts the window at the top of the
+    // screen it is on; a height larger than that area is cut to it.
     static void setWindowTop(QWidget* window, int twips);
     static void setWindowHeight(QWidget* window, int twips);
     static int windowTop(const QWidget* window);
@@ -51,8 +55,13 @@ class Twips {
     // A window's outer top and height set while it was hidden did not know
     // its title bar and frame: sets them again once the window shows and
     // again when the window manager has framed it. After that the window
-    // stays where the user puts it, shown or hidden, until set anew.
+    // stays where the user puts it, shown or hidden, until set anew. A
+    // window placed by the program is kept within its screen's free area.
     static void reapplyWindowGeometry(QWidget* window);
+    // Places a hidden window on `screen`, centred in its free area when it
+    // shows: across, and also down unless a window top is set meanwhile.
+    // Once shown and framed, the window lies wholly within that area.
+    static void centreWindow(QWidget* window, QScreen* screen);
     // Whether the window manager has put a frame around the window.
     static bool windowFramed(const QWidget* window);
     // The client area (the window without title bar and frame).

@@ -3,6 +3,7 @@
 // panes, raw data files opened from the command line or dropped on the
 // window, and a long report set into the hidden mirror only when read.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <QApplication>
 #include <QDialogButtonBox>
@@ -109,15 +110,23 @@ TEST_F(DesktopTest, FileNamedAtStartUpOpensOnTheClassicRoad) {
     EXPECT_EQ(w.sfile->request.fileName, path);
 }
 
+// A pipe or a device named on the command line would block the program
+// in its reading: it is refused as an unreadable file is.
 TEST_F(DesktopTest, UnreadableFileNamedAtStartUpSaysWhyAndKeepsTheStartWindow) {
-    dialogs.answer(MsgAnswer::Ok);
-    EXPECT_FALSE(start->openDataFile(dir.filePath(QStringLiteral("missing.dat"))));
-    ASSERT_EQ(dialogs.messages.size(), 1u);
-    EXPECT_TRUE(dialogs.messages[0].prompt.startsWith(QStringLiteral("数据文件未能置入")));
-    EXPECT_TRUE(dialogs.messages[0].reason.contains(QStringLiteral("missing.dat")))
-        << dialogs.messages[0].reason.toStdString();
-    EXPECT_TRUE(start->isVisible());
-    EXPECT_FALSE(main().isVisible());
+    const QString fifo = dir.filePath(QStringLiteral("pipe.dat"));
+    ASSERT_EQ(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+    for (const QString& path : {dir.filePath(QStringLiteral("missing.dat")), fifo,
+                                QStringLiteral("/dev/zero"), QStringLiteral("/proc/self/status")}) {
+        dialogs.answer(MsgAnswer::Ok);
+        EXPECT_FALSE(start->openDataFile(path));
+        ASSERT_FALSE(dialogs.messages.empty());
+        const MessageCall& m = dialogs.messages.back();
+        EXPECT_TRUE(m.prompt.startsWith(QStringLiteral("数据文件未能置入")));
+        EXPECT_TRUE(m.reason.contains(path)) << m.reason.toStdString();
+        EXPECT_TRUE(start->isVisible());
+        EXPECT_FALSE(main().isVisible());
+    }
+    EXPECT_EQ(dialogs.messages.size(), 4u);
 }
 
 TEST_F(DesktopTest, DroppedDataFileLoadsAsTheMenuCommandDoes) {

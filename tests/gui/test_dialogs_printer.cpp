@@ -3,7 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QDir>
 #include <QFile>
+#include <QPainter>
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QTemporaryDir>
@@ -93,6 +95,35 @@ TEST(Printer, PrintDialogComesFirstAndCancelPrintsNothing) {
     EXPECT_TRUE(seen);
     EXPECT_TRUE(toFile);
     EXPECT_FALSE(chosen);
+}
+
+// A PDF file that cannot be written is named with the reason, for the
+// text and for a page alike, and nothing is left behind.
+TEST(Printer, PdfFileThatCannotBeWrittenIsNamedWithTheReason) {
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const struct {
+        QString fileName, reason;
+    } cases[] = {
+        {dir.filePath(QStringLiteral("no/such/folder/r.pdf")),
+         QStringLiteral("文件夹“%1”不存在").arg(dir.filePath(QStringLiteral("no/such/folder")))},
+        {dir.path(), QStringLiteral("“%1”是一个文件夹").arg(dir.path())},
+    };
+    for (const auto& c : cases) {
+        QPrinter pdf(QPrinter::HighResolution);
+        pdf.setOutputFormat(QPrinter::PdfFormat);
+        pdf.setOutputFileName(c.fileName);
+        QtPrinter printer(&pdf, paneFont());
+        const QString expected =
+            QStringLiteral("无法写入 PDF 文件“%1”：%2").arg(c.fileName, c.reason);
+        QString error;
+        EXPECT_FALSE(printer.printText(QStringLiteral("x"), error));
+        EXPECT_EQ(error, expected);
+        error.clear();
+        EXPECT_FALSE(printer.printPage([](QPainter&, const QRectF&) {}, error));
+        EXPECT_EQ(error, expected);
+    }
+    EXPECT_TRUE(QDir(dir.path()).isEmpty());
 }
 
 TEST(Printer, NoPrinterGivesAClearMessage) {

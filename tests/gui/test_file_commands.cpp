@@ -2,6 +2,7 @@
 // data and the report, printing, and leaving the program, with the dialogs
 // scripted and the files read back byte for byte.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <QDir>
 #include <QFile>
@@ -20,6 +21,7 @@
 #include "rawdata/raw_reader.h"
 #include "report/report.h"
 #include "shell/computation.h"
+#include "shell/file_commands.h"
 #include "ui/twips.h"
 
 namespace korvel::test {
@@ -210,8 +212,14 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(FileCommandTest, FileThatCannotBeReadChangesNothingAndSaysWhy) {
     typeInto(&main(), QStringLiteral("Tsend1"), QStringLiteral("1,2"));
+    // Files whose reading would wait for ever or never end are refused too.
+    const QString fifo = dir.filePath(QStringLiteral("pipe.dat"));
+    ASSERT_EQ(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+    const QString procLink = dir.filePath(QStringLiteral("status.dat"));
+    ASSERT_TRUE(QFile::link(QStringLiteral("/proc/self/status"), procLink));
     for (const QString& path :
-         {dir.filePath(QStringLiteral("missing.dat")), dir.path() /* a folder */}) {
+         {dir.filePath(QStringLiteral("missing.dat")), dir.path() /* a folder */, fifo,
+          QStringLiteral("/dev/zero"), QStringLiteral("/proc/self/status"), procLink}) {
         const Snapshot before = snapshot();
         dialogs.answer(MsgAnswer::Ok);
         load(path);
@@ -223,6 +231,22 @@ TEST_F(FileCommandTest, FileThatCannotBeReadChangesNothingAndSaysWhy) {
         EXPECT_TRUE(m.reason.contains(path)) << m.reason.toStdString();
         EXPECT_EQ(snapshot(), before);
     }
+}
+
+TEST_F(FileCommandTest, NamedPipeIsRefusedWithItsKind) {
+    typeInto(&main(), QStringLiteral("Tsend1"), QStringLiteral("1,2"));
+    const QString fifo = dir.filePath(QStringLiteral("x.dat"));
+    ASSERT_EQ(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+    const Snapshot before = snapshot();
+    dialogs.answer(MsgAnswer::Ok);
+    EXPECT_FALSE(main().files().loadDataFile(fifo));
+    ASSERT_FALSE(dialogs.messages.empty());
+    const MessageCall& m = dialogs.messages.back();
+    EXPECT_EQ(m.prompt, QStringLiteral("数据文件未能置入，各区内容未改变。"));
+    EXPECT_EQ(m.icon, MsgIcon::Critical);
+    EXPECT_EQ(m.reason,
+              QStringLiteral("“%1”不是普通文件（命名管道），不能作为数据文件置入").arg(fifo));
+    EXPECT_EQ(snapshot(), before);
 }
 
 // ---- Saving and printing --------------------------------------------------

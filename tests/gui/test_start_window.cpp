@@ -17,11 +17,13 @@
 #include <QMouseEvent>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScreen>
 #include <QTemporaryDir>
 #include <QTextEdit>
 #include <QThread>
 #include <QToolButton>
 #include <QTreeWidget>
+#include <cstdlib>
 
 #include "gui_fixture.h"
 #include "gui_helpers.h"
@@ -135,6 +137,50 @@ TEST_F(StartWindowTest, NewComputationHidesTheMainWindowAndShowsTheStartWindow) 
     Frmain& again = choose(0);
     EXPECT_EQ(&again, &w) << "the main window exists once";
     EXPECT_TRUE(w.Tsend1->toPlainText().isEmpty()) << "the next choice sets the mode up";
+}
+
+// The main window first shows in the middle of the screen the start window
+// is on, wholly on it; the base layout of the guided road puts it at the
+// top of that screen.
+struct FirstChoice {
+    const char* name;
+    int mode;
+};
+
+class FirstShow : public ProgramTest, public ::testing::WithParamInterface<FirstChoice> {};
+
+TEST_P(FirstShow, MainWindowIsCentredOnTheStartWindowsScreen) {
+    const bool guided = GetParam().mode == 1;
+    Frmain& w = choose(GetParam().mode);
+    QCoreApplication::processEvents();
+    const QRect area = start->screen()->availableGeometry();
+    const QRect outer = w.frameGeometry();
+    EXPECT_EQ(w.screen(), start->screen());
+    EXPECT_TRUE(area.contains(outer)) << "wholly on the screen";
+    EXPECT_LE(std::abs(outer.center().x() - area.center().x()), 1);
+    if (guided) {
+        EXPECT_EQ(outer.top(), area.top());
+        EXPECT_EQ(Twips::windowTop(&w), 0);
+        EXPECT_EQ(Twips::windowHeight(&w), 8000);
+    } else {
+        EXPECT_LE(std::abs(outer.center().y() - area.center().y()), 1);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(StartWindow, FirstShow,
+                         ::testing::Values(FirstChoice{"classic", 0}, FirstChoice{"guided", 1}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// A window set higher than its screen is cut to the screen.
+TEST_F(StartWindowTest, WindowHigherThanTheScreenStaysOnIt) {
+    Frmain& w = choose(1);
+    const QRect area = w.screen()->availableGeometry();
+    w.hide();
+    Twips::setWindowHeight(&w, Twips::fromPx(area.height()) + 3000);
+    w.show();
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(area.contains(w.frameGeometry()));
+    EXPECT_EQ(w.frameGeometry().height(), area.height());
 }
 
 // A window the user moved and made lower keeps its place and size when
