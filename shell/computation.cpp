@@ -146,6 +146,7 @@ void ComputationCommand::Commdf_Click() {
         hasReport_ = MAIN(frame_, report, hooks);
     }
     if (hasReport_) graph_.computationEnded(frame_, true);
+    if (hooks_.computationEnded) hooks_.computationEnded(hasReport_);
     c_.Comend->setEnabled(false);
     hooks_.togglePanes();
     // The typed text is back in Tsend1: one correction and "输入完毕" again.

@@ -32,6 +32,8 @@ struct ComputationHooks {
     std::function<void()> headingsFromFrame;
     // The pane toggle "Comsee", pressed once a computation ended.
     std::function<void()> togglePanes;
+    // A computation ran to its end: `succeeded` tells whether it completed.
+    std::function<void(bool succeeded)> computationEnded;
 };
 
 class ComputationCommand {

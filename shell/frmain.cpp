@@ -25,6 +25,7 @@
 #include "shell/frmabout.h"
 #include "shell/frmain_build.h"
 #include "shell/frmplan_build.h"
+#include "shell/sheet_commands.h"
 #include "ui/dialogs.h"
 #include "ui/fonts.h"
 #include "ui/mirror_pane.h"
@@ -134,6 +135,10 @@ void Frmain::buildCommands() {
     computing.headingsToFrame = [this] { headingsToFrame(); };
     computing.headingsFromFrame = [this] { headingsFromFrame(); };
     computing.togglePanes = [this] { classic_->Comsee_Click(); };
+    computing.computationEnded = [this](bool succeeded) {
+        sheet_->computationEnded(frame, succeeded, mirror()->peekText());
+    };
+    sheet_ = std::make_unique<SheetCommands>(*this, *sfile, dialogs_, printer_);
     computation_ = std::make_unique<ComputationCommand>(*this, *Frmplan, frame, dialogs_, *graph_,
                                                         hasReport_, std::move(computing));
     classic_ = std::make_unique<ClassicEntry>(*this, frame, *computation_, *graph_, hasReport_,
@@ -167,6 +172,9 @@ void Frmain::connectHandlers() {
     connect(mnusave, &QAction::triggered, this, [f] { f->mnusave_Click(); });
     connect(mnuprint, &QAction::triggered, this, [f] { f->mnuprint_Click(); });
     connect(mnuexit, &QAction::triggered, this, [f] { f->mnuexit_Click(); });
+    SheetCommands* sheet = sheet_.get();
+    connect(mnusheet, &QAction::triggered, this, [sheet] { sheet->mnusheet_Click(); });
+    connect(mnusheetprint, &QAction::triggered, this, [sheet] { sheet->mnusheetprint_Click(); });
     new EnterKey(*this, this);
 }
 

@@ -32,6 +32,7 @@ class Frmgraph;
 class MirrorPane;
 class Printer;
 class RawTextEdit;
+class SheetCommands;
 
 class Frmain : public QMainWindow,
                public WindowControls,
@@ -79,6 +80,8 @@ class Frmain : public QMainWindow,
     ClassicEntry& classic() { return *classic_; }
     ComputationCommand& computation() { return *computation_; }
     FileCommands& files() { return *files_; }
+    // The illustrated calculation sheet of the file menu.
+    SheetCommands& sheet() { return *sheet_; }
 
     // Menu commands of the shell (shell_menus.cpp).
     void mnucomput_Click();
@@ -123,6 +126,7 @@ class Frmain : public QMainWindow,
     std::unique_ptr<ComputationCommand> computation_;
     std::unique_ptr<ClassicEntry> classic_;
     std::unique_ptr<FileCommands> files_;
+    std::unique_ptr<SheetCommands> sheet_;
     std::function<void()> endProgram_;
     bool hasReport_ = false;
 };

@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QFontMetricsF>
+#include <QPageLayout>
 #include <QPainter>
 #include <QPrintDialog>
 #include <QPrinter>
@@ -129,6 +130,23 @@ bool QtPrinter::printPage(const PagePainter& paint, QString& error) {
     }
     paint(painter, QRectF(painter.viewport()));
     if (painter.end()) return true;
+    error = QStringLiteral("打印未能完成：") + printer->printerName();
+    return false;
+}
+
+bool QtPrinter::printPages(const DocumentPainter& paint, QString& error) {
+    QPrinter* printer = target(error);
+    if (printer == nullptr) return false;
+    const QPageLayout chosen = printer->pageLayout();
+    QPainter painter;
+    if (!painter.begin(printer)) {
+        error = QStringLiteral("打印机无法开始打印：") + printer->printerName();
+        return false;
+    }
+    paint(painter, *printer);
+    const bool done = painter.end();
+    printer->setPageLayout(chosen);
+    if (done) return true;
     error = QStringLiteral("打印未能完成：") + printer->printerName();
     return false;
 }
