@@ -1,9 +1,13 @@
 #include "picture/pdf_file_device.h"
 
 #include <QChar>
+#include <QFont>
+#include <QList>
+#include <QRawFont>
 #include <QString>
 #include <cstdio>
 #include <string_view>
+#include <unordered_map>
 
 #include "model/errors.h"
 
@@ -18,13 +22,37 @@ bool isHex(char c) {
     return (c >= '0' && c <= '9') || (c >= 'A' && c <= 'F') || (c >= 'a' && c <= 'f');
 }
 
-// The ideograph of a Kangxi radical or a radical supplement, by its
-// compatibility decomposition; 0 for any other code point.
+// The ideograph that each CJK radical (U+2E80..U+2FDF) stands for: the
+// unified ideograph that the CJK face draws with the same glyph. The
+// simplified radicals (⻚ U+2EDA for 页) have no decomposition to find it by.
+const std::unordered_map<char16_t, char16_t>& radicalIdeographs() {
+    static const std::unordered_map<char16_t, char16_t> table = [] {
+        QFont face(QStringLiteral("Noto Sans CJK SC"));
+        face.setPixelSize(32);
+        const QRawFont raw = QRawFont::fromFont(face);
+        std::unordered_map<quint32, char16_t> ideographOfGlyph;
+        QString ideographs;
+        for (char16_t c = 0x4E00; c <= 0x9FFF; ++c) ideographs += QChar(c);
+        const QList<quint32> glyphs = raw.glyphIndexesForString(ideographs);
+        for (qsizetype i = 0; i < glyphs.size(); ++i) {
+            if (glyphs[i] != 0) ideographOfGlyph.emplace(glyphs[i], ideographs.at(i).unicode());
+        }
+        std::unordered_map<char16_t, char16_t> out;
+        for (char16_t r = 0x2E80; r <= 0x2FDF; ++r) {
+            const QList<quint32> g = raw.glyphIndexesForString(QString(QChar(r)));
+            if (g.size() != 1 || g.front() == 0) continue;
+            const auto found = ideographOfGlyph.find(g.front());
+            if (found != ideographOfGlyph.end()) out.emplace(r, found->second);
+        }
+        return out;
+    }();
+    return table;
+}
+
 char16_t ideographOf(char16_t radical) {
     if (radical < 0x2E80 || radical > 0x2FDF) return 0;
-    const QString mapped = QString(QChar(radical)).normalized(QString::NormalizationForm_KC);
-    if (mapped.size() != 1 || mapped.at(0).unicode() == radical) return 0;
-    return mapped.at(0).unicode();
+    const auto found = radicalIdeographs().find(radical);
+    return found == radicalIdeographs().end() ? 0 : found->second;
 }
 
 }  // namespace

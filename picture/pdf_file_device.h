@@ -4,10 +4,11 @@
 //
 // It also mends the text map of every embedded font on its way through.
 // The PDF writer maps each glyph back to the lowest code point that the
-// face maps to it; the CJK faces give a Kangxi radical the glyph of its
-// ideograph (U+2FAF ⾯ and U+9762 面), so text copied or searched would
-// find ⾯ where 面 is printed. Each such radical becomes its ideograph,
-// written in the same number of bytes, so no offset of the file moves.
+// face maps to it; the CJK faces give a radical the glyph of its
+// ideograph (U+2FAF ⾯ and U+9762 面, U+2EDA ⻚ and U+9875 页), so text
+// copied or searched would find ⾯ where 面 is printed. Each such radical
+// becomes its ideograph, written in the same number of bytes, so no offset
+// of the file moves.
 #pragma once
 
 #include <QIODevice>

@@ -131,6 +131,9 @@ QFont sheetFont(double points, bool bold) {
     font.setStyleHint(QFont::SansSerif);
     font.setPointSizeF(points);
     font.setBold(bold);
+    // Shaped, digits after letters take glyphs that the PDF's text map cannot
+    // name (see pictureFont); the sheet's texts need no shaping.
+    font.setStyleStrategy(QFont::PreferNoShaping);
     return font;
 }
 
