@@ -50,7 +50,8 @@ std::vector<Figure> figuresOf(const PictureInput& picture) {
 // The figure pages: two figures to a page, one above the other.
 void paintFigurePage(QPainter& p, const SheetGeometry& g, const SheetInput& in,
                      const std::vector<Figure>& figures, std::size_t first) {
-    const QRectF body = g.body();
+    // Clear of the foot's rule below, as far as the figures are apart.
+    const QRectF body = g.body().adjusted(0, 0, 0, -g.px(3));
     const double gap = g.px(4);
     const double height = (body.height() - gap) / 2;
     for (std::size_t i = first; i < figures.size() && i < first + 2; ++i) {
