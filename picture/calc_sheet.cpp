@@ -91,9 +91,11 @@ SheetInput sheetInput(const Frame& frame, const QString& report, const QDateTime
     return in;
 }
 
-// The title page and the figures on portrait pages; the report, whose
+// The title page on the page the device began with (portrait unless the
+// user chose otherwise), the figures on portrait pages; the report, whose
 // lines are wider than tall pages, on landscape pages.
 int paintSheet(QPainter& p, QPagedPaintDevice& device, const SheetInput& in) {
+    const SheetGeometry first(device, device.pageLayout().orientation());
     const SheetGeometry tall(device, QPageLayout::Portrait);
     const SheetGeometry wide(device, QPageLayout::Landscape);
     const QRectF body = wide.body();
@@ -104,9 +106,9 @@ int paintSheet(QPainter& p, QPagedPaintDevice& device, const SheetInput& in) {
     const int figurePages = static_cast<int>((figures.size() + 1) / 2);
     const int pages = 1 + figurePages + report.pageCount();
 
+    paintTitlePage(p, first, in);
+    paintRunningLines(p, first, in, 1, pages);
     device.setPageOrientation(QPageLayout::Portrait);
-    paintTitlePage(p, tall, in);
-    paintRunningLines(p, tall, in, 1, pages);
     int page = 1;
     for (std::size_t i = 0; i < figures.size(); i += 2) {
         device.newPage();

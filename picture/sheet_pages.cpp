@@ -199,8 +199,9 @@ void paintTitlePage(QPainter& p, const SheetGeometry& g, const SheetInput& in) {
     const double below = 2 * g.px(kHeadingMm) + g.px(14) + g.px(32);
     QRectF area =
         paintHeading(p, g, QRectF(body.left(), y, body.width(), 0), QStringLiteral("一、结构简图"));
-    const QRectF slot(body.left(), area.top(), body.width(), body.bottom() - below - area.top());
-    paintFigure(p, g, slot, in.picture, View::Model);
+    const QRectF slot(body.left(), area.top(), body.width(),
+                      std::max(0.0, body.bottom() - below - area.top()));
+    if (slot.height() > g.px(20)) paintFigure(p, g, slot, in.picture, View::Model);
     y = slot.bottom() + g.px(4);
     area = paintHeading(p, g, QRectF(body.left(), y, body.width(), 0), QStringLiteral("二、概要"));
     y = paintSummary(p, g, in.summary, area.top()) + g.px(4);
