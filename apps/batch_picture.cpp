@@ -1,12 +1,15 @@
 #include "apps/batch_picture.h"
 
+#include <malloc.h>
 #include <stdlib.h>
 
+#include <QDateTime>
 #include <QGuiApplication>
 #include <cstdio>
 #include <memory>
 #include <utility>
 
+#include "picture/calc_sheet.h"
 #include "picture/picture_file.h"
 
 namespace korvel {
@@ -20,17 +23,36 @@ void quietQt(QtMsgType type, const QMessageLogContext&, const QString& text) {
         std::fprintf(stderr, "korvel-batch: %s\n", text.toLocal8Bit().constData());
 }
 
-}  // namespace
-
-void writeBatchPicture(const char* program, const std::string& path, const std::string& view,
-                       FrameResults results) {
-    // Files only: the offscreen platform needs no display.
+// Files only: the offscreen platform needs no display. Returns the
+// application made for the file, or null when one runs already.
+std::unique_ptr<QGuiApplication> startGui(const char* program) {
+    if (QGuiApplication::instance()) return nullptr;
     ::setenv("QT_QPA_PLATFORM", "offscreen", 1);
     qInstallMessageHandler(quietQt);
     static int argc = 1;
     static char* argv[] = {const_cast<char*>(program), nullptr};
-    const std::unique_ptr<QGuiApplication> app =
-        QGuiApplication::instance() ? nullptr : std::make_unique<QGuiApplication>(argc, argv);
+    return std::make_unique<QGuiApplication>(argc, argv);
+}
+
+}  // namespace
+
+void writeBatchSheet(const char* program, const std::string& path, const Frame& frame,
+                     const Report& report) {
+    const QDateTime computedAt = QDateTime::currentDateTime();
+    // The PDF writer builds each page's description in a buffer of its own
+    // and frees it at the page's end; with the default limits the heap is
+    // handed back to the system and faulted in again for every page, which
+    // costs a report of thousands of pages a third of its time.
+    mallopt(M_TRIM_THRESHOLD, 256 << 20);
+    mallopt(M_TOP_PAD, 64 << 20);
+    mallopt(M_MMAP_THRESHOLD, 64 << 20);
+    const std::unique_ptr<QGuiApplication> app = startGui(program);
+    writeSheetPdf(path, sheetInput(frame, reportText(report), computedAt));
+}
+
+void writeBatchPicture(const char* program, const std::string& path, const std::string& view,
+                       FrameResults results) {
+    const std::unique_ptr<QGuiApplication> app = startGui(program);
     PictureInput input;
     input.results = std::move(results);
     writePictureFile(path, input, *viewFromName(view));

@@ -36,7 +36,8 @@ constexpr int kExitIo = 74;
 
 constexpr const char* kHelp =
     "用法: korvel-batch [-o 计算书.out] [--raw-out 原始数据.dat] [--json 结果.json]\n"
-    "                   [--picture 图.svg|.png|.pdf [--view 视图]] 输入.dat\n"
+    "                   [--picture 图.svg|.png|.pdf [--view 视图]] [--sheet 计算书.pdf]\n"
+    "                   输入.dat\n"
     "\n"
     "读入一个原始数据文件（GBK 或 UTF-8 编码），按平面刚架矩阵位移法计算，\n"
     "与图形界面的“开始计算”完全相同，输出计算书：输入数据、结点位移和单元杆端力。\n"
@@ -52,6 +53,9 @@ constexpr const char* kHelp =
     "                 计算出错时不写\n"
     "  --view 视图    --picture 画的视图：model（结构）、deformed（变形）、M（弯矩图，\n"
     "                 默认）、V（剪力图）、N（轴力图）、reactions（支座反力）\n"
+    "  --sheet 文件   把图文计算书写入该 PDF 文件（A4，字体嵌入）：题名、编号、计算\n"
+    "                 时间和程序版本，结构简图、概要和符号约定，变形图、弯矩图、剪力图、\n"
+    "                 轴力图和支座反力，以及计算书全文；不需要显示器；计算出错时不写\n"
     "  -h, --help     显示本说明\n"
     "  --version      显示版本号\n"
     "\n"
@@ -74,14 +78,16 @@ struct Options {
     std::string jsonOut;
     std::string pictureOut;
     std::string view;
+    std::string sheetOut;
 };
 
 int usage(const std::string& why) {
-    std::fprintf(stderr,
-                 "korvel-batch: %s\n用法: korvel-batch [-o 计算书.out] [--raw-out 原始数据.dat] "
-                 "[--json 结果.json] [--picture 图.svg [--view 视图]] 输入.dat\n"
-                 "详见 korvel-batch --help\n",
-                 why.c_str());
+    std::fprintf(
+        stderr,
+        "korvel-batch: %s\n用法: korvel-batch [-o 计算书.out] [--raw-out 原始数据.dat] "
+        "[--json 结果.json] [--picture 图.svg [--view 视图]] [--sheet 计算书.pdf] 输入.dat\n"
+        "详见 korvel-batch --help\n",
+        why.c_str());
     return kExitUsage;
 }
 
@@ -93,7 +99,7 @@ struct ValueOption {
 constexpr ValueOption kValueOptions[] = {
     {"-o", &Options::reportOut},   {"--raw-out", &Options::rawOut},
     {"--json", &Options::jsonOut}, {"--picture", &Options::pictureOut},
-    {"--view", &Options::view},
+    {"--view", &Options::view},    {"--sheet", &Options::sheetOut},
 };
 
 // Takes the value of option `a` at argv[i + 1]; returns -1 to go on, else the exit status.
@@ -109,6 +115,9 @@ int takeValue(int argc, char** argv, int& i, std::string& target) {
 // The picture options, checked before anything is computed; returns -1 to
 // go on, else the exit status.
 int checkPicture(Options& opt) {
+#ifndef KORVEL_HAVE_PICTURE
+    if (!opt.sheetOut.empty()) return usage("此版本构建时没有 Qt，不能输出图文计算书（--sheet）");
+#endif
     if (opt.pictureOut.empty()) {
         return opt.view.empty() ? -1 : usage("--view 只能与 --picture 一起使用");
     }
@@ -193,8 +202,14 @@ void saveReport(const korvel::Report& report, const std::string& path) {
     file.commit();
 }
 
-// The JSON and picture outputs of a computed frame.
-void writeResults(const char* program, const Options& opt, const korvel::Frame& frame) {
+// The JSON, picture and sheet outputs of a computed frame.
+void writeResults(const char* program, const Options& opt, const korvel::Frame& frame,
+                  const korvel::Report& report) {
+#ifdef KORVEL_HAVE_PICTURE
+    if (!opt.sheetOut.empty()) korvel::writeBatchSheet(program, opt.sheetOut, frame, report);
+#else
+    (void)report;
+#endif
     if (opt.jsonOut.empty() && opt.pictureOut.empty()) return;
     korvel::FrameResults results = korvel::computeResults(frame);
     if (!opt.jsonOut.empty()) korvel::writeFileAtomic(opt.jsonOut, korvel::resultsJson(results));
@@ -241,7 +256,7 @@ int main(int argc, char** argv) {
         if (!opt.rawOut.empty())
             korvel::writeFileAtomic(opt.rawOut, korvel::encodeGbk(hooks.rawText));
         if (!opt.reportOut.empty()) saveReport(report, opt.reportOut);
-        writeResults(argv[0], opt, frame);
+        writeResults(argv[0], opt, frame, report);
     } catch (const korvel::KorvelError& e) {
         std::fprintf(stderr, "korvel-batch: %s\n", e.what());
         return kExitCantCreate;

@@ -15,9 +15,13 @@ double unitFor(const QRectF& area) {
     return std::clamp(std::min(area.width(), area.height()) / 55.0, 11.0, 22.0);
 }
 
+// Without shaping, a digit after a letter keeps the glyph that the face
+// maps the digit to; shaped, it takes an alternate glyph that a PDF's text
+// map cannot name, so "q=5.000" would copy and search as "q= .".
 QFont pictureFont(double unit) {
     QFont f("Noto Sans CJK SC");
     f.setPixelSize(static_cast<int>(unit));
+    f.setStyleStrategy(QFont::PreferNoShaping);
     return f;
 }
 

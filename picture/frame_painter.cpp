@@ -99,6 +99,8 @@ double drawView(Canvas& c, View v) {
 
 }  // namespace
 
+QString signConventions() { return kConventions; }
+
 void paintFrame(QPainter& p, const QRectF& area, const PictureInput& input, View view,
                 const ViewTransform& transform) {
     p.save();

@@ -4,6 +4,7 @@
 
 #include <QPainter>
 #include <QRectF>
+#include <QString>
 
 #include "picture/picture_input.h"
 
@@ -18,5 +19,8 @@ void paintFrame(QPainter& p, const QRectF& area, const PictureInput& input, View
 // The part of `area` that the frame is fitted into, above the legend; the
 // zoom and pan of a ViewTransform act about its centre.
 QRectF frameArea(const QRectF& area);
+
+// The sign conventions that every view's legend states.
+QString signConventions();
 
 }  // namespace korvel

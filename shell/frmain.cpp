@@ -27,6 +27,7 @@
 #include "shell/frmain_build.h"
 #include "shell/frmplan_build.h"
 #include "shell/live_typing.h"
+#include "shell/sheet_commands.h"
 #include "ui/dialogs.h"
 #include "ui/fonts.h"
 #include "ui/mirror_pane.h"
@@ -72,6 +73,9 @@ void Frmain::followDocument() {
             [this](bool ok, const ErrorPlace& place, const QString& reason) {
                 graph_->computationEnded(frame, ok, place, reason);
             });
+    // The sheet keeps the last computed frame with its report.
+    connect(doc, &FrameDocument::computationEnded, this,
+            [this](bool ok) { sheet_->computationEnded(frame, ok, mirror()->peekText()); });
     connect(doc, &FrameDocument::modelTyped, graph_, [this] {
         if (const LiveReading* reading = document_->typedModel()) {
             graph_->modelTyped(reading->frame, LiveTyping::howMuch(*reading));
@@ -181,6 +185,7 @@ void Frmain::buildCommands() {
     computing.headingsToFrame = [this] { headingsToFrame(); };
     computing.headingsFromFrame = [this] { headingsFromFrame(); };
     computing.togglePanes = [this] { classic_->Comsee_Click(); };
+    sheet_ = std::make_unique<SheetCommands>(*this, *sfile, dialogs_, printer_);
     computation_ = std::make_unique<ComputationCommand>(*this, *Frmplan, *document_, dialogs_,
                                                         std::move(computing));
     classic_ = std::make_unique<ClassicEntry>(*this, *document_, *computation_,
@@ -214,6 +219,9 @@ void Frmain::connectHandlers() {
     connect(mnusave, &QAction::triggered, this, [f] { f->mnusave_Click(); });
     connect(mnuprint, &QAction::triggered, this, [f] { f->mnuprint_Click(); });
     connect(mnuexit, &QAction::triggered, this, [f] { f->mnuexit_Click(); });
+    SheetCommands* sheet = sheet_.get();
+    connect(mnusheet, &QAction::triggered, this, [sheet] { sheet->mnusheet_Click(); });
+    connect(mnusheetprint, &QAction::triggered, this, [sheet] { sheet->mnusheetprint_Click(); });
     new EnterKey(*this, this);
 }
 

@@ -35,6 +35,7 @@ class PendingRow;
 class MirrorPane;
 class Printer;
 class RawTextEdit;
+class SheetCommands;
 
 class Frmain : public QMainWindow,
                public WindowControls,
@@ -88,6 +89,8 @@ class Frmain : public QMainWindow,
     FileCommands& files() { return *files_; }
     // The reading of the classic text while it is typed.
     LiveTyping& liveTyping() { return *live_; }
+    // The illustrated calculation sheet of the file menu.
+    SheetCommands& sheet() { return *sheet_; }
 
     // Menu commands of the shell (shell_menus.cpp).
     void mnucomput_Click();
@@ -140,6 +143,7 @@ class Frmain : public QMainWindow,
     std::unique_ptr<FileCommands> files_;
     LiveTyping* live_ = nullptr;
     PendingRow* pending_ = nullptr;
+    std::unique_ptr<SheetCommands> sheet_;
     std::function<void()> endProgram_;
 };
 

@@ -128,6 +128,13 @@ void buildMenus(QMenuBar* bar, MenuControls& c) {
     c.mnusaved = item(c.mnufile, QStringLiteral("mnusaved"), QStringLiteral("保存原始数据(&H)"));
     c.mnusave = item(c.mnufile, QStringLiteral("mnusave"), QStringLiteral("保存计算结果(&S)"));
     c.mnuprint = item(c.mnufile, QStringLiteral("mnuprint"), QStringLiteral("打印(&P)"));
+    // The illustrated calculation sheet; enabled once a computation succeeded.
+    c.mnusheet =
+        item(c.mnufile, QStringLiteral("mnusheet"), QStringLiteral("导出图文计算书(PDF)…"));
+    c.mnusheetprint =
+        item(c.mnufile, QStringLiteral("mnusheetprint"), QStringLiteral("打印图文计算书…"));
+    c.mnusheet->setEnabled(false);
+    c.mnusheetprint->setEnabled(false);
     c.line2 = separator(c.mnufile, QStringLiteral("line2"));
     c.mnuexit = item(c.mnufile, QStringLiteral("mnuexit"), QStringLiteral("退出(&E)"));
     // The keys of a desktop program's file menu.

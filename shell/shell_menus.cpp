@@ -3,13 +3,16 @@
 #include "shell/calculator.h"
 #include "shell/frmabout.h"
 #include "shell/frmain.h"
+#include "shell/sheet_commands.h"
 #include "ui/dialogs.h"
 
 namespace korvel {
 
 // Nothing is reset here: the model and the panes stay as they are until a
-// mode is chosen again in the start window.
+// mode is chosen again in the start window. Only the calculation sheet's
+// menu items are disabled: they belong to the computation before the new start.
 void Frmain::mnucomput_Click() {
+    sheet_->reset();
     hide();
     if (startWindow_ != nullptr) startWindow_->show();
 }

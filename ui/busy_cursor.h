@@ -2,6 +2,7 @@
 // command ends in any way, or earlier by end() (before a message box).
 #pragma once
 
+#include <QCursor>
 #include <QGuiApplication>
 
 namespace korvel {

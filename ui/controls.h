@@ -79,6 +79,8 @@ struct MenuControls {
     QAction* mnusaved = nullptr;
     QAction* mnusave = nullptr;
     QAction* mnuprint = nullptr;
+    QAction* mnusheet = nullptr;
+    QAction* mnusheetprint = nullptr;
     QAction* line2 = nullptr;
     QAction* mnuexit = nullptr;
     QMenu* mnutool = nullptr;

@@ -20,6 +20,8 @@ class MirrorPane : public QTextEdit {
     bool hasPendingText() const { return hasPending_; }
     // The box's text, after setting a kept text into it.
     QString text();
+    // The same text without filling the box: the kept text while there is one.
+    QString peekText() const { return hasPending_ ? pending_ : toPlainText(); }
     // Sets a kept text into the box now.
     void fill();
 

@@ -4,6 +4,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QFontMetricsF>
+#include <QPageLayout>
 #include <QPainter>
 #include <QPrintDialog>
 #include <QPrinter>
@@ -166,6 +167,23 @@ bool QtPrinter::printPage(const PagePainter& paint, QString& error) {
     if (painter.end()) return true;
     error = QStringLiteral("打印未能完成：") +
             (printsToFile(*printer) ? printer->outputFileName() : printer->printerName());
+    return false;
+}
+
+bool QtPrinter::printPages(const DocumentPainter& paint, QString& error) {
+    QPrinter* printer = target(error);
+    if (printer == nullptr) return false;
+    const QPageLayout chosen = printer->pageLayout();
+    QPainter painter;
+    if (!painter.begin(printer)) {
+        error = QStringLiteral("打印机无法开始打印：") + printer->printerName();
+        return false;
+    }
+    paint(painter, *printer);
+    const bool done = painter.end();
+    printer->setPageLayout(chosen);
+    if (done) return true;
+    error = QStringLiteral("打印未能完成：") + printer->printerName();
     return false;
 }
 

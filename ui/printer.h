@@ -11,6 +11,7 @@
 #include <memory>
 
 class QPaintDevice;
+class QPagedPaintDevice;
 class QPainter;
 class QPrinter;
 class QRectF;
@@ -34,6 +35,12 @@ class Printer {
     // page's printable area. On failure returns false and sets `error`.
     using PagePainter = std::function<void(QPainter&, const QRectF&)>;
     virtual bool printPage(const PagePainter& paint, QString& error) = 0;
+    // Prints a document of pages as one job: `paint` draws them with the
+    // painter onto the device, calling its newPage() between pages, and may
+    // turn pages to landscape. The printer's page settings are as before
+    // afterwards. On failure returns false and sets `error`.
+    using DocumentPainter = std::function<void(QPainter&, QPagedPaintDevice&)>;
+    virtual bool printPages(const DocumentPainter& paint, QString& error) = 0;
 };
 
 // The lines of `text` as they are printed (CR LF, LF both end a line).
@@ -55,6 +62,7 @@ class QtPrinter : public Printer {
     bool choosePrinter() override;
     bool printText(const QString& text, QString& error) override;
     bool printPage(const PagePainter& paint, QString& error) override;
+    bool printPages(const DocumentPainter& paint, QString& error) override;
 
   private:
     // The printer to print on, or null with `error` set.

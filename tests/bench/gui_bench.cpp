@@ -65,6 +65,7 @@ class NoPrinter : public korvel::Printer {
     bool choosePrinter() override { return false; }
     bool printPage(const korvel::Printer::PagePainter&, QString&) override { return true; }
     bool printText(const QString&, QString&) override { return true; }
+    bool printPages(const korvel::Printer::DocumentPainter&, QString&) override { return true; }
 };
 
 // The raw data text of a continuous beam, the same model that

@@ -2,7 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <QBuffer>
+#include <QPageLayout>
+#include <QPageSize>
 #include <QPainter>
+#include <QPdfWriter>
 
 namespace korvel::test {
 
@@ -72,6 +76,25 @@ bool FakePrinter::printPage(const PagePainter& paint, QString& error) {
     paint(painter, QRectF(page.rect()));
     painter.end();
     printedPages.push_back(page);
+    return true;
+}
+
+bool FakePrinter::printPages(const DocumentPainter& paint, QString& error) {
+    if (!failWith.isEmpty()) {
+        error = failWith;
+        return false;
+    }
+    QByteArray bytes;
+    {
+        QBuffer buffer(&bytes);
+        buffer.open(QIODevice::WriteOnly);
+        QPdfWriter pdf(&buffer);
+        pdf.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait,
+                                      QMarginsF(15, 15, 15, 15), QPageLayout::Millimeter));
+        QPainter painter(&pdf);
+        paint(painter, pdf);
+    }
+    printedDocuments.push_back(bytes);
     return true;
 }
 

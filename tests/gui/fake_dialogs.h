@@ -3,6 +3,7 @@
 // A dialog that finds no queued answer fails the running test.
 #pragma once
 
+#include <QByteArray>
 #include <QImage>
 #include <QString>
 #include <deque>
@@ -61,11 +62,14 @@ class FakePrinter : public Printer {
     bool printText(const QString& text, QString& error) override;
     // Paints the page onto an image of an A4 page's proportions.
     bool printPage(const PagePainter& paint, QString& error) override;
+    // Paints the document into a PDF on A4 pages, kept in printedDocuments.
+    bool printPages(const DocumentPainter& paint, QString& error) override;
 
     bool acceptPrintDialog = true;
     int printDialogs = 0;
     std::vector<QString> printed;
     std::vector<QImage> printedPages;
+    std::vector<QByteArray> printedDocuments;
     // Set to make the next print fail with this message.
     QString failWith;
 };

@@ -237,6 +237,7 @@ struct MenuItem {
     const char* name;
     const char* text;           // empty for a separator
     const char* shortcut = "";  // in portable form, empty for none
+    bool enabled = true;        // at start
 };
 
 TEST_F(MainWindowTest, MenuBarInOrderWithAccessKeysAndTheFileShortcuts) {
@@ -246,6 +247,8 @@ TEST_F(MainWindowTest, MenuBarInOrderWithAccessKeysAndTheFileShortcuts) {
                               {"mnufile", "mnusaved", "保存原始数据(&H)", "Ctrl+Shift+S"},
                               {"mnufile", "mnusave", "保存计算结果(&S)", "Ctrl+S"},
                               {"mnufile", "mnuprint", "打印(&P)", "Ctrl+P"},
+                              {"mnufile", "mnusheet", "导出图文计算书(PDF)…", "", false},
+                              {"mnufile", "mnusheetprint", "打印图文计算书…", "", false},
                               {"mnufile", "line2", ""},
                               {"mnufile", "mnuexit", "退出(&E)"},
                               {"mnutool", "mnucalc", "计算器(&D)"},
@@ -274,7 +277,7 @@ TEST_F(MainWindowTest, MenuBarInOrderWithAccessKeysAndTheFileShortcuts) {
                       QString::fromLatin1(item.shortcut))
                 << item.name;
             EXPECT_EQ(a->shortcutContext(), Qt::WindowShortcut) << item.name;
-            EXPECT_TRUE(a->isEnabled()) << item.name;
+            EXPECT_EQ(a->isEnabled(), item.enabled) << item.name;
         }
         EXPECT_EQ(k, actions.size()) << menuNames[m];
     }

@@ -1,0 +1,58 @@
+// The illustrated calculation sheet ("图文计算书"): a title page with the
+// heading, the time of the computation, the program, the model picture, a
+// summary and the sign conventions; then the deformed shape, the M, V and
+// N diagrams and the reactions, two to a page, each drawn by paintFrame;
+// then the whole text report. One routine paints the pages onto any paged
+// device, so the same pages go into a PDF file and onto a printer.
+#pragma once
+
+#include <QDateTime>
+#include <QString>
+#include <array>
+#include <string>
+
+#include "picture/picture_input.h"
+
+class QPagedPaintDevice;
+class QPainter;
+
+namespace korvel {
+
+class Report;
+struct Frame;
+
+// The model's size as the report's control data give it.
+struct SheetSummary {
+    std::string modulusE;  // the number text of 弹模E
+    long elements = 0, nodes = 0, constraints = 0, loadCases = 0;
+    long nodalLoads = 0, memberLoads = 0;
+};
+
+struct SheetInput {
+    std::array<QString, 3> heading;  // 题名, 编号, 时间 as the heading boxes hold them
+    QDateTime computedAt;            // when the computation ended
+    SheetSummary summary;
+    PictureInput picture;  // the computed results
+    QString report;        // the report, each line ended by CR LF (or LF)
+};
+
+// "KORVEL" and the program's version.
+QString programName();
+
+// The sheet of a frame on which runAnalysis has just completed, with the
+// report it wrote.
+SheetInput sheetInput(const Frame& frame, const QString& report, const QDateTime& computedAt);
+QString reportText(const Report& report);
+
+// Paints every page of the sheet with `painter`, active on `device`,
+// calling device.newPage() between pages. The pages are laid out in the
+// device's paint area (the page less its margins), whatever its size.
+// Returns the number of pages.
+int paintSheet(QPainter& painter, QPagedPaintDevice& device, const SheetInput& input);
+
+// Writes the sheet as an A4 PDF with its fonts embedded, through a
+// temporary file renamed over `path`: a failure leaves no file and keeps
+// an old one. Needs a QGuiApplication. Throws FileError.
+void writeSheetPdf(const std::string& path, const SheetInput& input);
+
+}  // namespace korvel

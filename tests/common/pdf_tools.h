@@ -1,0 +1,95 @@
+// A PDF read back as a reader finds it, through poppler's command line
+// tools (poppler-utils): its pages and their sizes, its text and its fonts.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace korvel::test {
+
+// What `command` writes to stdout.
+inline std::string commandOutput(const std::string& command) {
+    std::string out;
+    FILE* pipe = ::popen(command.c_str(), "r");
+    if (pipe == nullptr) {
+        ADD_FAILURE() << "cannot run " << command;
+        return out;
+    }
+    char buf[65536];
+    for (std::size_t n; (n = std::fread(buf, 1, sizeof buf, pipe)) > 0;) out.append(buf, n);
+    ::pclose(pipe);
+    return out;
+}
+
+inline std::string quoted(const std::string& path) { return "'" + path + "'"; }
+
+inline std::vector<std::string> textLines(const std::string& text) {
+    std::vector<std::string> lines;
+    std::istringstream in(text);
+    for (std::string line; std::getline(in, line);) lines.push_back(line);
+    return lines;
+}
+
+// Runs of blanks as one blank, none at either end.
+inline std::string squeezed(const std::string& line) {
+    std::string out;
+    for (const char c : line) {
+        if (c == ' ' && (out.empty() || out.back() == ' ')) continue;
+        out += c;
+    }
+    if (!out.empty() && out.back() == ' ') out.pop_back();
+    return out;
+}
+
+struct PdfPageSize {
+    double width = 0, height = 0;  // in points
+};
+
+// The size of every page, in order.
+inline std::vector<PdfPageSize> pdfPageSizes(const std::string& path) {
+    std::vector<PdfPageSize> pages;
+    const std::string info =
+        commandOutput("pdfinfo -f 1 -l 100000 " + quoted(path) + " 2>/dev/null");
+    for (const std::string& line : textLines(info)) {
+        PdfPageSize s;
+        int n = 0;
+        if (std::sscanf(line.c_str(), "Page %d size: %lf x %lf", &n, &s.width, &s.height) == 3)
+            pages.push_back(s);
+    }
+    return pages;
+}
+
+// The text of pages first..last (1-based; 0 for the whole document), laid
+// out as on the page.
+inline std::string pdfText(const std::string& path, int first = 0, int last = 0) {
+    std::string range;
+    if (first > 0) range += " -f " + std::to_string(first);
+    if (last > 0) range += " -l " + std::to_string(last);
+    return commandOutput("pdftotext -layout -enc UTF-8" + range + " " + quoted(path) +
+                         " - 2>/dev/null");
+}
+
+// One line per font: name, type, encoding, then "emb sub uni" as yes/no.
+inline std::vector<std::string> pdfFonts(const std::string& path) {
+    std::vector<std::string> lines = textLines(commandOutput("pdffonts " + quoted(path)));
+    if (lines.size() < 2) return {};
+    return std::vector<std::string>(lines.begin() + 2, lines.end());
+}
+
+// The right-hand edge of the rightmost word on pages first..last, in points.
+inline double pdfRightmostWord(const std::string& path, int first, int last) {
+    const std::string boxes =
+        commandOutput("pdftotext -bbox -f " + std::to_string(first) + " -l " +
+                      std::to_string(last) + " " + quoted(path) + " - 2>/dev/null");
+    double right = 0;
+    for (std::size_t at = 0; (at = boxes.find("xMax=\"", at)) != std::string::npos; ++at)
+        right = std::max(right, std::stod(boxes.substr(at + 6)));
+    return right;
+}
+
+}  // namespace korvel::test
