@@ -95,8 +95,11 @@ void Picgraph::followNodes(const NodeBox& before) {
     const WorldMap old(before, plot, transform_);
     ViewTransform kept{old.scale() / WorldMap(after, plot, {}).scale(), {}};
     kept.pan = old.toDevice(0, 0) - WorldMap(after, plot, kept).toDevice(0, 0);
-    const bool inSight = plot.contains(old.toDevice(after.x0, after.y0)) &&
-                         plot.contains(old.toDevice(after.x1, after.y1));
+    // In sight with room for its number and symbols around it.
+    const QRectF inner = plot.adjusted(0.08 * plot.width(), 0.08 * plot.height(),
+                                       -0.08 * plot.width(), -0.08 * plot.height());
+    const bool inSight = inner.contains(old.toDevice(after.x0, after.y0)) &&
+                         inner.contains(old.toDevice(after.x1, after.y1));
     const bool zoomable = kept.zoom >= kMinZoom && kept.zoom <= kMaxZoom;
     transform_ = inSight && zoomable && std::isfinite(kept.zoom) ? kept : ViewTransform{};
     changed();

@@ -3,6 +3,7 @@
 #include <QComboBox>
 #include <QLineEdit>
 #include <QTimer>
+#include <algorithm>
 #include <cmath>
 
 #include "model/lenient_number.h"
@@ -65,6 +66,17 @@ FrameModel pendingRow(const FrmplanControls& c, const EditedFrame& f) {
     const QStringList texts = rowTexts(c, *d, k);
     if (texts.size() < static_cast<qsizetype>(d->fields(c).size())) return {};
     return fromTexts(d->table, texts, k);
+}
+
+Frame enteredModel(const EditedFrame& f) {
+    Frame entered = f;
+    for (DataTable t : {DataTable::Members, DataTable::Nodes, DataTable::Supports,
+                        DataTable::NodalLoads, DataTable::MemberLoads}) {
+        const TableDescriptor& d = descriptor(t);
+        double& count = entered.*(static_cast<double Frame::*>(d.count));
+        count = std::min(count, static_cast<double>(enteredRows(f, d)));
+    }
+    return entered;
 }
 
 PendingRow::PendingRow(const FrmplanControls& controls, const EditedFrame& frame, QObject* parent)

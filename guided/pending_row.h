@@ -20,6 +20,11 @@ struct FrmplanControls;
 // the row needs is empty.
 FrameModel pendingRow(const FrmplanControls& c, const EditedFrame& f);
 
+// The model of the guided road as far as its rows were entered: the arrays
+// of a table are allocated for its whole count at its panel, but the rows
+// not yet entered are no part of the frame the user has described.
+Frame enteredModel(const EditedFrame& f);
+
 class PendingRow : public QObject {
     Q_OBJECT
   public:

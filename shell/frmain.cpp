@@ -66,8 +66,11 @@ bool Frmain::hasReport() const { return document_->hasReport(); }
 // The picture window draws whatever the document says the work now is.
 void Frmain::followDocument() {
     FrameDocument* doc = document_.get();
-    connect(doc, &FrameDocument::modelRead, graph_,
-            [this](const QString& readError) { graph_->modelRead(frame, readError); });
+    connect(doc, &FrameDocument::modelRead, graph_, [this](const QString& readError) {
+        // The guided road (its steps counted) shows the rows entered so far.
+        if (frame.wizardPage == 0) return graph_->modelRead(frame, readError);
+        graph_->modelRead(enteredModel(frame), readError);
+    });
     connect(doc, &FrameDocument::textLoaded, graph_, &Frmgraph::textLoaded);
     connect(doc, &FrameDocument::computationEnded, graph_,
             [this](bool ok, const ErrorPlace& place, const QString& reason) {

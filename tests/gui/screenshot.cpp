@@ -16,6 +16,7 @@
 #include <algorithm>
 #include <cstdio>
 
+#include "graph/frmgraph.h"
 #include "gui_fixture.h"
 #include "gui_helpers.h"
 #include "guided/guided_input.h"
@@ -54,6 +55,20 @@ void pickPicture(QComboBox* box, int index) {
     Q_EMIT box->activated(index);
 }
 
+// The picture window once the pause after the last edit of a guided field
+// has passed: the row being typed is drawn dashed.
+bool saveWithPicture(Frmain& w, const QString& path) {
+    Frmgraph& g = w.graphWindow();
+    g.resize(640, 480);
+    g.showWindow();
+    QEventLoop pause;
+    QTimer::singleShot(600, &pause, &QEventLoop::quit);
+    pause.exec();
+    const bool saved = g.grab().save(path, "PNG");
+    g.hide();
+    return saved;
+}
+
 // Walks the guided road with the first texts and saves each panel with its
 // list, then the review and a row loaded for correction.
 bool saveGuidedRoad(Frmain& w, const QString& dir) {
@@ -74,6 +89,7 @@ bool saveGuidedRoad(Frmain& w, const QString& dir) {
     for (const auto& xy : coordinates) {
         w.T4[0]->setText(QString::fromLatin1(xy[0]));
         w.T4[1]->setText(QString::fromLatin1(xy[1]));
+        if (xy[0] == coordinates[2][0]) ok = saveWithPicture(w, dir + "/guided_pending.png") && ok;
         w.guided().Cominput_Click(1);
     }
     ok = shot("guided_p3") && ok;

@@ -7,8 +7,8 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
-#include <QTextBlock>
 #include <QTest>
+#include <QTextBlock>
 #include <QTreeWidget>
 #include <string>
 
@@ -145,6 +145,8 @@ class LiveGuidedTest : public GuidedTest {};
 
 TEST_F(LiveGuidedTest, TheRowBeingTypedIsDrawnDashed) {
     walkTo(3);
+    EXPECT_TRUE(w->graphWindow().content().input.results.model.nodes.empty())
+        << "no node entered yet, though their arrays are allocated";
     fill(QStringLiteral("T4(1)"), QString());
     fill(QStringLiteral("T4(0)"), QStringLiteral("2.5"));
     EXPECT_TRUE(pendingRow(*w, w->frame).nodes.empty()) << "Y is still empty";
