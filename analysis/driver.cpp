@@ -19,7 +19,7 @@
 
 namespace korvel {
 
-void runAnalysis(Frame& f, Report& report) {
+void runAnalysis(Frame& f, ReportSink& report) {
     IOMJS(f, report);
     LCVCT(f);
     LCDIA(f);
@@ -41,7 +41,7 @@ void runAnalysis(Frame& f, Report& report) {
     }
 }
 
-bool MAIN(Frame& f, Report& report, MainHooks& hooks) {
+bool MAIN(Frame& f, ReportSink& report, MainHooks& hooks) {
     std::string reason;
     ErrorPlace place;
     try {
@@ -59,7 +59,7 @@ bool MAIN(Frame& f, Report& report, MainHooks& hooks) {
     } catch (const std::exception& e) {
         reason = std::string("内部错误：") + e.what();
     }
-    report.clear();
+    report.discard();
     hooks.reportError(reason, place);
     return false;
 }

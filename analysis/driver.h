@@ -18,9 +18,10 @@ class MainHooks {
     // Restores the window's base geometry.
     virtual void baselayout() {}
     // The finished report reaches the panes (Tsend, Tsend1), after the layout
-    // so that a long text is laid out once at its final size. The window may
-    // take the text out of `report`; korvel-batch leaves it for its output.
-    virtual void showReport(Report& report) { (void)report; }
+    // so that a long text is laid out once at its final size. The window
+    // takes the text out of the Report it gave MAIN; korvel-batch's sinks
+    // have written it already and keep it until the run succeeds.
+    virtual void showReport(ReportSink& report) { (void)report; }
     // Receives the normalized raw data text written by S_DataTO2 (Tsend2).
     virtual void showRawData(const std::string& text) { (void)text; }
     // Switches to the results view (caption "结果输出", Frmplan hidden, Picout shown).
@@ -32,11 +33,11 @@ class MainHooks {
 
 // The analysis proper: echo, numbering, assembly, factorization and every
 // load case, written into `report`. Throws on any error.
-void runAnalysis(Frame& f, Report& report);
+void runAnalysis(Frame& f, ReportSink& report);
 
 // Runs the whole computation with the single error trap. On an error the
-// report is emptied, the remaining steps are skipped and hooks.reportError
+// report is discarded, the remaining steps are skipped and hooks.reportError
 // is called with the reason. Returns true when the computation completed.
-bool MAIN(Frame& f, Report& report, MainHooks& hooks);
+bool MAIN(Frame& f, ReportSink& report, MainHooks& hooks);
 
 }  // namespace korvel

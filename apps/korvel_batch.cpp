@@ -4,6 +4,7 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -14,6 +15,8 @@
 #include "rawdata/atomic_file.h"
 #include "rawdata/codec.h"
 #include "rawdata/raw_reader.h"
+#include "rawdata/report_file.h"
+#include "rawdata/report_spool.h"
 #include "report/report.h"
 #include "results/frame_results.h"
 #include "results/results_json.h"
@@ -176,30 +179,35 @@ class BatchHooks : public korvel::MainHooks {
     std::string reason;
 };
 
-// Writes all of `bytes` to a file descriptor.
-bool writeAll(int fd, std::string_view bytes) {
-    while (!bytes.empty()) {
-        const ssize_t n = ::write(fd, bytes.data(), bytes.size());
-        if (n < 0 && errno == EINTR) continue;
-        if (n <= 0) return false;
-        bytes.remove_prefix(static_cast<std::size_t>(n));
+// Writes each line to the destination and to a second sink.
+class TeeSink : public korvel::ReportSink {
+  public:
+    TeeSink(korvel::ReportSink& first, korvel::ReportSink& second)
+        : first_(first), second_(second) {}
+    void display(std::string_view line) override {
+        first_.display(line);
+        second_.display(line);
     }
-    return true;
-}
-
-// Writes the report to stdout with LF line ends, one large write per chunk.
-bool printReport(const korvel::Report& report) {
-    for (const std::string& chunk : report.chunks()) {
-        if (!writeAll(STDOUT_FILENO, korvel::toLf(chunk))) return false;
+    void discard() override {
+        first_.discard();
+        second_.discard();
     }
-    return true;
-}
+    std::size_t lineCount() const override { return first_.lineCount(); }
 
-// Writes the report as the program saves it (GBK, CR LF), a chunk at a time.
-void saveReport(const korvel::Report& report, const std::string& path) {
-    korvel::AtomicFile file(path);
-    for (const std::string& chunk : report.chunks()) file.write(korvel::encodeGbk(chunk));
-    file.commit();
+  private:
+    korvel::ReportSink& first_;
+    korvel::ReportSink& second_;
+};
+
+// Copies the report held back for stdout; returns the exit status.
+int printReport(korvel::ReportSpool& spool) {
+    try {
+        if (spool.writeTo(STDOUT_FILENO)) return kExitOk;
+        std::fprintf(stderr, "korvel-batch: 写出计算书失败：%s\n", std::strerror(errno));
+    } catch (const korvel::KorvelError& e) {
+        std::fprintf(stderr, "korvel-batch: 写出计算书失败：%s\n", e.what());
+    }
+    return kExitIo;
 }
 
 // The JSON, picture and sheet outputs of a computed frame.
@@ -245,9 +253,19 @@ int main(int argc, char** argv) {
     }
     std::string().swap(bytes);
 
-    korvel::Report report;
+    // The report goes to its destination while it is written: into the
+    // file of -o, else held back for stdout until the computation succeeded.
+    std::optional<korvel::ReportFile> file;
+    std::optional<korvel::ReportSpool> spool;
+    korvel::ReportSink& out = opt.reportOut.empty()
+                                  ? static_cast<korvel::ReportSink&>(spool.emplace())
+                                  : file.emplace(opt.reportOut);
+    // The sheet sets the whole report on its pages: it keeps a copy.
+    korvel::Report sheetReport;
+    std::optional<TeeSink> tee;
+    korvel::ReportSink& sink = opt.sheetOut.empty() ? out : tee.emplace(out, sheetReport);
     BatchHooks hooks;
-    if (!korvel::MAIN(frame, report, hooks)) {
+    if (!korvel::MAIN(frame, sink, hooks)) {
         std::fprintf(stderr, "数据有误，请你检查！\n原因：%s\n", hooks.reason.c_str());
         return kExitComputation;
     }
@@ -255,15 +273,11 @@ int main(int argc, char** argv) {
     try {
         if (!opt.rawOut.empty())
             korvel::writeFileAtomic(opt.rawOut, korvel::encodeGbk(hooks.rawText));
-        if (!opt.reportOut.empty()) saveReport(report, opt.reportOut);
-        writeResults(argv[0], opt, frame, report);
+        if (file) file->commit();
+        writeResults(argv[0], opt, frame, sheetReport);
     } catch (const korvel::KorvelError& e) {
         std::fprintf(stderr, "korvel-batch: %s\n", e.what());
         return kExitCantCreate;
     }
-    if (opt.reportOut.empty() && !printReport(report)) {
-        std::fprintf(stderr, "korvel-batch: 写出计算书失败：%s\n", std::strerror(errno));
-        return kExitIo;
-    }
-    return kExitOk;
+    return spool ? printReport(*spool) : kExitOk;
 }

@@ -25,7 +25,7 @@ void appendDisplacement(std::string& line, const Frame& f, long dof) {
 
 // One line per node: X displacement, Y displacement and rotation, read from
 // the solved load vector at degrees of freedom 3n-2, 3n-1 and 3n.
-void OJD(Frame& f, Report& report) {
+void OJD(Frame& f, ReportSink& report) {
     report.display(kTitle);
     std::string line;
     line.reserve(256);

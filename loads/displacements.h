@@ -1,8 +1,8 @@
 // The nodal displacement section of the report.
 #pragma once
 #include "model/frame.h"
-#include "report/report.h"
+#include "report/report_sink.h"
 
 namespace korvel {
-void OJD(Frame& f, Report& report);
+void OJD(Frame& f, ReportSink& report);
 }  // namespace korvel

@@ -20,7 +20,7 @@ constexpr std::string_view kClosingRule =
 constexpr const char* kForceLabels[7] = {"",          " 始端拉力", " 始端剪力", " 始端弯矩",
                                          " 末端拉力", " 末端剪力", " 末端弯矩"};
 
-void writeHeader(std::string& line, Report& report) {
+void writeHeader(std::string& line, ReportSink& report) {
     line.clear();
     line += TXT(" 单元号", 8);
     for (int k = 1; k <= 6; ++k) line += TXT(kForceLabels[k], 21);
@@ -66,7 +66,7 @@ void endForces(Frame& f, long e, double F[7]) {
 
 }  // namespace
 
-void COTF(Frame& f, Report& report) {
+void COTF(Frame& f, ReportSink& report) {
     std::string line;
     line.reserve(256);
     writeHeader(line, report);

@@ -1,8 +1,8 @@
 // Member end forces and their section of the report.
 #pragma once
 #include "model/frame.h"
-#include "report/report.h"
+#include "report/report_sink.h"
 
 namespace korvel {
-void COTF(Frame& f, Report& report);
+void COTF(Frame& f, ReportSink& report);
 }  // namespace korvel

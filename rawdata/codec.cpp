@@ -65,32 +65,6 @@ class Converter {
     iconv_t cd_;
 };
 
-// Length of a well-formed UTF-8 sequence at s (at most `left` bytes), or 0.
-std::size_t utf8Length(const unsigned char* s, std::size_t left) {
-    const unsigned c = s[0];
-    if (c < 0x80) return 1;
-    std::size_t len = 0;
-    unsigned lo = 0x80, hi = 0xBF;  // allowed range of the second byte
-    if (c >= 0xC2 && c <= 0xDF) {
-        len = 2;
-    } else if (c >= 0xE0 && c <= 0xEF) {
-        len = 3;
-        if (c == 0xE0) lo = 0xA0;  // no overlong forms
-        if (c == 0xED) hi = 0x9F;  // no surrogates
-    } else if (c >= 0xF0 && c <= 0xF4) {
-        len = 4;
-        if (c == 0xF0) lo = 0x90;
-        if (c == 0xF4) hi = 0x8F;  // nothing above U+10FFFF
-    } else {
-        return 0;
-    }
-    if (left < len || s[1] < lo || s[1] > hi) return 0;
-    for (std::size_t i = 2; i < len; ++i) {
-        if ((s[i] & 0xC0) != 0x80) return 0;
-    }
-    return len;
-}
-
 bool isValidUtf8(std::string_view bytes) {
     const auto* s = reinterpret_cast<const unsigned char*>(bytes.data());
     const std::size_t n = bytes.size();
@@ -195,6 +169,31 @@ void encodeRun(Converter& gbk, Converter& gb18030, std::string_view run, std::st
 }
 
 }  // namespace
+
+std::size_t utf8Length(const unsigned char* s, std::size_t left) {
+    const unsigned c = s[0];
+    if (c < 0x80) return 1;
+    std::size_t len = 0;
+    unsigned lo = 0x80, hi = 0xBF;  // allowed range of the second byte
+    if (c >= 0xC2 && c <= 0xDF) {
+        len = 2;
+    } else if (c >= 0xE0 && c <= 0xEF) {
+        len = 3;
+        if (c == 0xE0) lo = 0xA0;  // no overlong forms
+        if (c == 0xED) hi = 0x9F;  // no surrogates
+    } else if (c >= 0xF0 && c <= 0xF4) {
+        len = 4;
+        if (c == 0xF0) lo = 0x90;
+        if (c == 0xF4) hi = 0x8F;  // nothing above U+10FFFF
+    } else {
+        return 0;
+    }
+    if (left < len || s[1] < lo || s[1] > hi) return 0;
+    for (std::size_t i = 2; i < len; ++i) {
+        if ((s[i] & 0xC0) != 0x80) return 0;
+    }
+    return len;
+}
 
 std::string decodeText(std::string_view bytes) {
     const bool bom = bytes.substr(0, 3) == kBom;

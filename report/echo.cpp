@@ -47,7 +47,7 @@ constexpr Label kMemberLabels[] = {{" 序号", 9},
 // Builds each line in one reusable string and hands it to display.
 class EchoWriter {
   public:
-    explicit EchoWriter(Report& report) : report_(report) { line_.reserve(256); }
+    explicit EchoWriter(ReportSink& report) : report_(report) { line_.reserve(256); }
 
     void labels(Labels cells) {
         line_.clear();
@@ -109,7 +109,7 @@ class EchoWriter {
         throw OverflowError(where + "为无穷大，超出双精度数范围");
     }
 
-    Report& report_;
+    ReportSink& report_;
     std::string line_;
 };
 
@@ -193,7 +193,7 @@ void memberLoads(const Frame& f, EchoWriter& w) {
 
 }  // namespace
 
-void IOMJS(const Frame& f, Report& report) {
+void IOMJS(const Frame& f, ReportSink& report) {
     EchoWriter w(report);
     titleLines(f, w);
     controlData(f, w);

@@ -1,8 +1,8 @@
-// The report buffer that `display` writes into. The GUI mirrors it into the
-// panes Tsend and Tsend1 when a computation ends; korvel-batch prints it.
+// The report held in memory: the sink of the window, which mirrors it into
+// the panes Tsend and Tsend1 when a computation ends, and of the tests.
 //
 // The text is kept in chunks of whole lines, so a report of tens of
-// megabytes grows without copying itself and is written out chunk by chunk.
+// megabytes grows without copying itself and is read out chunk by chunk.
 #pragma once
 
 #include <cstddef>
@@ -10,9 +10,11 @@
 #include <string_view>
 #include <vector>
 
+#include "report/report_sink.h"
+
 namespace korvel {
 
-class Report {
+class Report : public ReportSink {
   public:
     // A report larger than this fails the computation (ReportTooLargeError)
     // instead of exhausting memory: 256 MiB of text, over a million lines.
@@ -23,7 +25,9 @@ class Report {
     explicit Report(std::size_t maxBytes = kMaxBytes) : maxBytes_(maxBytes) {}
 
     // Appends one line and the line end "\r\n".
-    void display(std::string_view line);
+    void display(std::string_view line) override;
+    // Empties the buffer and gives its memory back.
+    void discard() override { clear(); }
 
     // The whole text, every line ended by "\r\n".
     std::string text() const;
@@ -31,8 +35,7 @@ class Report {
     const std::vector<std::string>& chunks() const { return chunks_; }
 
     std::size_t size() const { return size_; }
-    std::size_t lineCount() const { return lines_; }
-    bool empty() const { return size_ == 0; }
+    std::size_t lineCount() const override { return lines_; }
     void clear();
 
   private:

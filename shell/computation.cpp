@@ -40,15 +40,15 @@ class WindowHooks : public MainHooks {
         std::function<void()>& baselayout;
     };
 
-    WindowHooks(Parts parts, ComputationCommand& command, BusyCursor& busy)
-        : p_(parts), command_(command), busy_(busy) {}
+    WindowHooks(Parts parts, Report& report, ComputationCommand& command, BusyCursor& busy)
+        : p_(parts), report_(report), command_(command), busy_(busy) {}
 
     // The report reaches the panes after the layout changed, so the long
     // text is laid out once at the pane's final size; the hidden mirror
     // Tsend keeps it until it is read.
-    void showReport(Report& report) override {
-        const QString text = paneText(report);
-        report.clear();
+    void showReport(ReportSink&) override {
+        const QString text = paneText(report_);
+        report_.clear();
         static_cast<MirrorPane*>(p_.c.Tsend)->setPendingText(text);
         p_.c.Tsend1->setPlainText(text);
     }
@@ -74,6 +74,7 @@ class WindowHooks : public MainHooks {
 
   private:
     Parts p_;
+    Report& report_;  // the buffer MAIN writes into
     ComputationCommand& command_;
     BusyCursor& busy_;
 };
@@ -140,7 +141,7 @@ void ComputationCommand::Commdf_Click() {
     {
         BusyCursor busy;
         Report report;
-        WindowHooks hooks({c_, frmplan_, document_, hooks_.baselayout}, *this, busy);
+        WindowHooks hooks({c_, frmplan_, document_, hooks_.baselayout}, report, *this, busy);
         ok = MAIN(frame_, report, hooks);
     }
     document_.setReport(ok);

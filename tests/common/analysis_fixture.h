@@ -20,7 +20,7 @@ struct Outcome {
 
 class RecordingHooks : public MainHooks {
   public:
-    void showReport(Report& report) override { steps += report.empty() ? "r" : "R"; }
+    void showReport(ReportSink& report) override { steps += report.empty() ? "r" : "R"; }
     void baselayout() override { steps += "b"; }
     void showRawData(const std::string& text) override {
         rawText = text;

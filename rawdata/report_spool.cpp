@@ -1,0 +1,124 @@
+#include "rawdata/report_spool.h"
+
+#include <fcntl.h>
+#include <sys/sendfile.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdlib>
+#include <cstring>
+
+#include "model/errors.h"
+
+namespace korvel {
+
+namespace {
+
+// Writes all of `bytes` to fd; false with errno set on an error.
+bool writeAll(int fd, std::string_view bytes) {
+    while (!bytes.empty()) {
+        const ssize_t n = ::write(fd, bytes.data(), bytes.size());
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) return false;
+        bytes.remove_prefix(static_cast<std::size_t>(n));
+    }
+    return true;
+}
+
+// An unnamed file in the temporary folder, gone when it is closed; -1 on
+// failure. Where O_TMPFILE is not supported, a named one removed at once.
+int openUnnamedTemp(std::string& folder) {
+    const char* dir = std::getenv("TMPDIR");
+    folder = dir != nullptr && *dir != '\0' ? dir : "/tmp";
+    const int fd = ::open(folder.c_str(), O_TMPFILE | O_RDWR | O_CLOEXEC, 0600);
+    if (fd >= 0 || (errno != EOPNOTSUPP && errno != EISDIR && errno != EINVAL)) return fd;
+    std::string name = folder + "/korvel-report.XXXXXX";
+    const int named = ::mkostemp(name.data(), O_CLOEXEC);
+    if (named >= 0) ::unlink(name.c_str());
+    return named;
+}
+
+// Copies the file at `from` (from its start) to `to`: sendfile where the
+// kernel can, else through a buffer.
+bool copyFile(int from, int to) {
+    if (::lseek(from, 0, SEEK_SET) != 0) return false;
+    for (;;) {
+        const ssize_t n = ::sendfile(to, from, nullptr, std::size_t{1} << 30);
+        if (n > 0) continue;
+        if (n == 0) return true;
+        if (errno == EINTR) continue;
+        if (errno != EINVAL && errno != ENOSYS) return false;
+        break;  // no sendfile to this kind of file: copy what is left by hand
+    }
+    std::string buf(ReportSpool::kBlockBytes, '\0');
+    for (;;) {
+        const ssize_t n = ::read(from, buf.data(), buf.size());
+        if (n < 0 && errno == EINTR) continue;
+        if (n < 0) return false;
+        if (n == 0) return true;
+        if (!writeAll(to, std::string_view(buf.data(), static_cast<std::size_t>(n)))) return false;
+    }
+}
+
+}  // namespace
+
+ReportSpool::~ReportSpool() { closeTemp(); }
+
+void ReportSpool::closeTemp() {
+    if (temp_ >= 0) ::close(temp_);
+    temp_ = -1;
+}
+
+void ReportSpool::display(std::string_view line) {
+    if (block_.capacity() < kBlockBytes) block_.reserve(kBlockBytes + 4096);
+    block_.append(line);
+    block_ += '\n';
+    ++lines_;
+    if (block_.size() >= kBlockBytes) endBlock();
+}
+
+// A full block is kept in memory while the report fits there, else written
+// to the temporary file, which then receives the blocks held so far first.
+void ReportSpool::endBlock() {
+    if (block_.empty()) return;
+    if (temp_ < 0 && error_.empty() && heldBytes_ + block_.size() <= kMemoryBytes) {
+        heldBytes_ += block_.size();
+        held_.push_back(std::move(block_));
+        block_ = std::string();
+        return;
+    }
+    for (const std::string& held : held_) spill(held);
+    std::vector<std::string>().swap(held_);
+    heldBytes_ = 0;
+    spill(block_);
+    block_.clear();
+}
+
+void ReportSpool::spill(std::string_view bytes) {
+    if (!error_.empty()) return;
+    if (temp_ < 0) temp_ = openUnnamedTemp(tempFolder_);
+    if (temp_ >= 0 && writeAll(temp_, bytes)) return;
+    error_ = "无法写入临时文件（" + tempFolder_ + "）：" + std::strerror(errno);
+    closeTemp();
+}
+
+void ReportSpool::discard() {
+    closeTemp();
+    error_.clear();
+    std::vector<std::string>().swap(held_);
+    heldBytes_ = 0;
+    std::string().swap(block_);
+    lines_ = 0;
+}
+
+bool ReportSpool::writeTo(int fd) {
+    if (temp_ >= 0) endBlock();
+    if (!error_.empty()) throw FileError(error_);
+    if (temp_ >= 0) return copyFile(temp_, fd);
+    for (const std::string& held : held_) {
+        if (!writeAll(fd, held)) return false;
+    }
+    return writeAll(fd, block_);
+}
+
+}  // namespace korvel
