@@ -19,7 +19,8 @@
 
 namespace korvel {
 
-void runAnalysis(Frame& f, ReportSink& report) {
+void runAnalysis(Frame& f, ReportSink& report,
+                 const std::function<void(int done, int total)>& loadCaseDone) {
     IOMJS(f, report);
     LCVCT(f);
     LCDIA(f);
@@ -38,6 +39,7 @@ void runAnalysis(Frame& f, ReportSink& report) {
         SLVEQ(f);
         OJD(f, report);
         COTF(f, report);
+        if (loadCaseDone) loadCaseDone(lc, cases);
     }
 }
 
@@ -45,7 +47,7 @@ bool MAIN(Frame& f, ReportSink& report, MainHooks& hooks) {
     std::string reason;
     ErrorPlace place;
     try {
-        runAnalysis(f, report);
+        runAnalysis(f, report, [&hooks](int done, int total) { hooks.loadCaseDone(done, total); });
         hooks.baselayout();
         hooks.showReport(report);
         hooks.showRawData(S_DataTO2(f));

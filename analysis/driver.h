@@ -2,6 +2,7 @@
 // error trap.
 #pragma once
 
+#include <functional>
 #include <string>
 
 #include "model/errors.h"
@@ -26,6 +27,11 @@ class MainHooks {
     virtual void showRawData(const std::string& text) { (void)text; }
     // Switches to the results view (caption "结果输出", Frmplan hidden, Picout shown).
     virtual void showResults() {}
+    // Load case `done` of `total` was solved and written into the report.
+    virtual void loadCaseDone(int done, int total) {
+        (void)done;
+        (void)total;
+    }
     // The error path: show "数据有误，请你检查！" with `reason` and empty the
     // panes; `place` tells where the error arose, as far as it is known.
     virtual void reportError(const std::string& reason, const ErrorPlace& place) = 0;
@@ -33,7 +39,9 @@ class MainHooks {
 
 // The analysis proper: echo, numbering, assembly, factorization and every
 // load case, written into `report`. Throws on any error.
-void runAnalysis(Frame& f, ReportSink& report);
+// `loadCaseDone` (if set) is told after each load case.
+void runAnalysis(Frame& f, ReportSink& report,
+                 const std::function<void(int done, int total)>& loadCaseDone = {});
 
 // Runs the whole computation with the single error trap. On an error the
 // report is discarded, the remaining steps are skipped and hooks.reportError

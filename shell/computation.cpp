@@ -16,6 +16,7 @@
 #include "model/errors.h"
 #include "rawdata/raw_reader.h"
 #include "report/report.h"
+#include "shell/computation_progress.h"
 #include "ui/busy_cursor.h"
 #include "ui/controls.h"
 #include "ui/dialogs.h"
@@ -40,13 +41,17 @@ class WindowHooks : public MainHooks {
         std::function<void()>& baselayout;
     };
 
-    WindowHooks(Parts parts, Report& report, ComputationCommand& command, BusyCursor& busy)
-        : p_(parts), report_(report), command_(command), busy_(busy) {}
+    WindowHooks(Parts parts, Report& report, ComputationCommand& command, BusyCursor& busy,
+                ComputationProgress& progress)
+        : p_(parts), report_(report), command_(command), busy_(busy), progress_(progress) {}
+
+    void loadCaseDone(int done, int total) override { progress_.loadCaseDone(done, total); }
 
     // The report reaches the panes after the layout changed, so the long
     // text is laid out once at the pane's final size; the hidden mirror
     // Tsend keeps it until it is read.
     void showReport(ReportSink&) override {
+        progress_.showingReport();
         const QString text = paneText(report_);
         report_.clear();
         static_cast<MirrorPane*>(p_.c.Tsend)->setPendingText(text);
@@ -68,6 +73,7 @@ class WindowHooks : public MainHooks {
 
     void reportError(const std::string& reason, const ErrorPlace& place) override {
         busy_.end();
+        progress_.finish();
         p_.document.computationHasEnded(false, place, QString::fromStdString(reason));
         command_.showComputationError(QString::fromStdString(reason), place);
     }
@@ -77,6 +83,7 @@ class WindowHooks : public MainHooks {
     Report& report_;  // the buffer MAIN writes into
     ComputationCommand& command_;
     BusyCursor& busy_;
+    ComputationProgress& progress_;
 };
 
 }  // namespace
@@ -140,8 +147,10 @@ void ComputationCommand::Commdf_Click() {
     bool ok = false;
     {
         BusyCursor busy;
+        ComputationProgress progress(c_.Picout->window());
         Report report;
-        WindowHooks hooks({c_, frmplan_, document_, hooks_.baselayout}, report, *this, busy);
+        WindowHooks hooks({c_, frmplan_, document_, hooks_.baselayout}, report, *this, busy,
+                          progress);
         ok = MAIN(frame_, report, hooks);
     }
     document_.setReport(ok);
