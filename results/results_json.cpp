@@ -106,7 +106,11 @@ void appendReactions(std::string& out, const FrameResults& r) {
 }  // namespace
 
 std::string resultsJson(const FrameResults& r) {
+    // About the size of the text, so it is not copied as it grows: a node
+    // takes up to ~130 bytes, a station ~150, a reaction ~60.
     std::string text;
+    text.reserve(256 + 130 * r.model.nodes.size() + 60 * r.reactions.size() +
+                 (kJsonStations * 150 + 400) * r.members.size());
     JsonObject doc(text);
     doc.integer("loadCases", r.loadCases).key("nodes");
     appendNodes(text, r);

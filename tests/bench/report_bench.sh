@@ -33,13 +33,21 @@ programs=("$bin")
 [ -n "$before" ] && programs+=("$before")
 
 # cpu BIN NAME: one run; keeps the smallest user + sys in best[BIN,NAME] (ms).
+# The children's rusage, to the microsecond (/usr/bin/time counts in 10 ms).
 cpu() {
     local cmd=${cmds[$2]//@BIN@/$1}
-    /usr/bin/time -f "%U %S" -o "$work/time" sh -c "$cmd"
     local ms
-    ms=$(awk '{printf "%d", ($1 + $2) * 1000 + 0.5}' "$work/time")
+    ms=$(python3 -c 'import resource, subprocess, sys
+def cpu():
+    r = resource.getrusage(resource.RUSAGE_CHILDREN)
+    return r.ru_utime + r.ru_stime
+before = cpu()
+subprocess.run(["sh", "-c", sys.argv[1]], check=True)
+print(round((cpu() - before) * 1000, 1))' "$cmd")
     local key="$1,$2"
-    if [ -z "${best[$key]:-}" ] || [ "$ms" -lt "${best[$key]}" ]; then best[$key]=$ms; fi
+    if [ -z "${best[$key]:-}" ] || awk -v a="$ms" -v b="${best[$key]}" 'BEGIN {exit !(a < b)}'; then
+        best[$key]=$ms
+    fi
 }
 
 for _ in $(seq "$rounds"); do
@@ -50,7 +58,7 @@ for _ in $(seq "$rounds"); do
 done
 
 floor=${best[-,cat_sync]}
-echo "CPU ms, best of $rounds (user + sys; 1 ms resolution):"
+echo "CPU ms, best of $rounds (user + sys, the shell that runs each command included):"
 printf '  %-42s %6s ms\n' "cat + sync of the same bytes" "$floor"
 for p in "${programs[@]}"; do
     echo "$p:"
