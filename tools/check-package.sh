@@ -36,7 +36,7 @@ trap 'rm -rf "$tmp"' EXIT
 
 # The files, all under /usr.
 dpkg-deb -c "$deb" | awk '{print $6}' >"$tmp/files"
-for path in usr/bin/korvel usr/bin/korvel-batch usr/lib/korvel/korvel-batch-picture.so \
+for path in usr/bin/korvel usr/bin/korvel-batch usr/lib/korvel/modules/korvel-batch-picture.so \
     "usr/share/applications/$id.desktop" "usr/share/metainfo/$id.metainfo.xml" \
     usr/share/icons/hicolor/scalable/apps/korvel.svg \
     usr/share/icons/hicolor/{48x48,128x128,256x256}/apps/korvel.png \
