@@ -1,3 +1,4 @@
+// The picture module of korvel-batch: Qt on the offscreen platform.
 #include "apps/batch_picture.h"
 
 #include <malloc.h>
@@ -6,6 +7,7 @@
 #include <QDateTime>
 #include <QGuiApplication>
 #include <cstdio>
+#include <exception>
 #include <memory>
 #include <utility>
 
@@ -34,28 +36,54 @@ std::unique_ptr<QGuiApplication> startGui(const char* program) {
     return std::make_unique<QGuiApplication>(argc, argv);
 }
 
+bool formatKnown(const std::string& path) { return pictureFormat(path).has_value(); }
+
+bool viewKnown(const std::string& view) { return viewFromName(view).has_value(); }
+
+// No exception crosses the module's edge: the reason goes back as text.
+std::string write(const char* program, const std::string& path, const std::string& view,
+                  FrameResults results) {
+    try {
+        const std::unique_ptr<QGuiApplication> app = startGui(program);
+        PictureInput input;
+        input.results = std::move(results);
+        writePictureFile(path, input, *viewFromName(view));
+        return {};
+    } catch (const std::exception& e) {
+        return e.what();
+    } catch (...) {
+        return "未知错误";
+    }
+}
+
+std::string writeSheet(const char* program, const std::string& path, const Frame& frame,
+                       const Report& report) {
+    try {
+        const QDateTime computedAt = QDateTime::currentDateTime();
+        // The PDF writer builds each page's description in a buffer of its own
+        // and frees it at the page's end; with the default limits the heap is
+        // handed back to the system and faulted in again for every page, which
+        // costs a report of thousands of pages a third of its time.
+        mallopt(M_TRIM_THRESHOLD, 256 << 20);
+        mallopt(M_TOP_PAD, 64 << 20);
+        mallopt(M_MMAP_THRESHOLD, 64 << 20);
+        const std::unique_ptr<QGuiApplication> app = startGui(program);
+        writeSheetPdf(path, sheetInput(frame, reportText(report), computedAt));
+        return {};
+    } catch (const std::exception& e) {
+        return e.what();
+    } catch (...) {
+        return "未知错误";
+    }
+}
+
+constexpr BatchPictureModule kModule{formatKnown, viewKnown, write, writeSheet};
+
 }  // namespace
 
-void writeBatchSheet(const char* program, const std::string& path, const Frame& frame,
-                     const Report& report) {
-    const QDateTime computedAt = QDateTime::currentDateTime();
-    // The PDF writer builds each page's description in a buffer of its own
-    // and frees it at the page's end; with the default limits the heap is
-    // handed back to the system and faulted in again for every page, which
-    // costs a report of thousands of pages a third of its time.
-    mallopt(M_TRIM_THRESHOLD, 256 << 20);
-    mallopt(M_TOP_PAD, 64 << 20);
-    mallopt(M_MMAP_THRESHOLD, 64 << 20);
-    const std::unique_ptr<QGuiApplication> app = startGui(program);
-    writeSheetPdf(path, sheetInput(frame, reportText(report), computedAt));
-}
-
-void writeBatchPicture(const char* program, const std::string& path, const std::string& view,
-                       FrameResults results) {
-    const std::unique_ptr<QGuiApplication> app = startGui(program);
-    PictureInput input;
-    input.results = std::move(results);
-    writePictureFile(path, input, *viewFromName(view));
-}
-
 }  // namespace korvel
+
+extern "C" __attribute__((visibility("default"))) const korvel::BatchPictureModule*
+korvelBatchPictureModule() {
+    return &korvel::kModule;
+}

@@ -21,9 +21,7 @@
 #include "results/frame_results.h"
 #include "results/results_json.h"
 #ifdef KORVEL_HAVE_PICTURE
-#include "apps/batch_picture.h"
-#include "picture/picture_file.h"
-#include "picture/picture_input.h"
+#include "apps/picture_module.h"
 #endif
 
 namespace {
@@ -34,6 +32,7 @@ constexpr int kExitComputation = 1;
 constexpr int kExitFormat = 2;
 constexpr int kExitUsage = 64;
 constexpr int kExitNoInput = 66;
+constexpr int kExitUnavailable = 69;
 constexpr int kExitCantCreate = 73;
 constexpr int kExitIo = 74;
 
@@ -71,6 +70,7 @@ constexpr const char* kHelp =
     "   2  原始数据格式有误（标准错误输出“数据格式有误，请你检查！”及原因）\n"
     "  64  命令行用法错误\n"
     "  66  输入文件无法打开\n"
+    "  69  图形模块无法载入（--picture、--sheet）\n"
     "  73  输出文件无法写入\n"
     "  74  标准输出写入失败\n";
 
@@ -115,23 +115,33 @@ int takeValue(int argc, char** argv, int& i, std::string& target) {
     return -1;
 }
 
+#ifdef KORVEL_HAVE_PICTURE
+// The picture module, loaded when the options are checked; null until then.
+const korvel::BatchPictureModule* pictureModule = nullptr;
+#endif
+
 // The picture options, checked before anything is computed; returns -1 to
 // go on, else the exit status.
 int checkPicture(Options& opt) {
-#ifndef KORVEL_HAVE_PICTURE
-    if (!opt.sheetOut.empty()) return usage("此版本构建时没有 Qt，不能输出图文计算书（--sheet）");
-#endif
-    if (opt.pictureOut.empty()) {
-        return opt.view.empty() ? -1 : usage("--view 只能与 --picture 一起使用");
-    }
+    if (opt.pictureOut.empty() && !opt.view.empty())
+        return usage("--view 只能与 --picture 一起使用");
+    if (opt.pictureOut.empty() && opt.sheetOut.empty()) return -1;
 #ifdef KORVEL_HAVE_PICTURE
-    if (!korvel::pictureFormat(opt.pictureOut))
+    std::string why;
+    pictureModule = korvel::loadBatchPicture(why);
+    if (pictureModule == nullptr) {
+        std::fprintf(stderr, "korvel-batch: 无法载入图形模块：%s\n", why.c_str());
+        return kExitUnavailable;
+    }
+    if (opt.pictureOut.empty()) return -1;
+    if (!pictureModule->formatKnown(opt.pictureOut))
         return usage("图形文件的扩展名应为 .svg、.png 或 .pdf：" + opt.pictureOut);
     if (opt.view.empty()) opt.view = "M";
-    if (!korvel::viewFromName(opt.view))
+    if (!pictureModule->viewKnown(opt.view))
         return usage("未知视图 " + opt.view + "（应为 model、deformed、M、V、N 或 reactions）");
     return -1;
 #else
+    if (!opt.sheetOut.empty()) return usage("此版本构建时没有 Qt，不能输出图文计算书（--sheet）");
     return usage("此版本构建时没有 Qt，不能输出图形（--picture）");
 #endif
 }
@@ -210,11 +220,15 @@ int printReport(korvel::ReportSpool& spool) {
     return kExitIo;
 }
 
-// The JSON, picture and sheet outputs of a computed frame.
+// The JSON, picture and sheet outputs of a computed frame; throws
+// FileError when one cannot be written.
 void writeResults(const char* program, const Options& opt, const korvel::Frame& frame,
                   const korvel::Report& report) {
 #ifdef KORVEL_HAVE_PICTURE
-    if (!opt.sheetOut.empty()) korvel::writeBatchSheet(program, opt.sheetOut, frame, report);
+    if (!opt.sheetOut.empty()) {
+        const std::string failed = pictureModule->writeSheet(program, opt.sheetOut, frame, report);
+        if (!failed.empty()) throw korvel::FileError(failed);
+    }
 #else
     (void)report;
 #endif
@@ -222,8 +236,11 @@ void writeResults(const char* program, const Options& opt, const korvel::Frame& 
     korvel::FrameResults results = korvel::computeResults(frame);
     if (!opt.jsonOut.empty()) korvel::writeFileAtomic(opt.jsonOut, korvel::resultsJson(results));
 #ifdef KORVEL_HAVE_PICTURE
-    if (!opt.pictureOut.empty())
-        korvel::writeBatchPicture(program, opt.pictureOut, opt.view, std::move(results));
+    if (!opt.pictureOut.empty()) {
+        const std::string failed =
+            pictureModule->write(program, opt.pictureOut, opt.view, std::move(results));
+        if (!failed.empty()) throw korvel::FileError(failed);
+    }
 #else
     (void)program;
 #endif

@@ -16,10 +16,11 @@ ReportFile::ReportFile(std::string path) : path_(std::move(path)) {
 }
 
 void ReportFile::display(std::string_view line) {
-    if (!file_) return;
+    if (discarded_) return;
+    ++lines_;
+    if (!file_) return;  // the error waits for commit()
     gbk_.append(line, block_);
     block_.append("\r\n", 2);
-    ++lines_;
     if (block_.size() >= kBlockBytes) flush();
 }
 

@@ -81,7 +81,7 @@ void ReportSpool::display(std::string_view line) {
 // to the temporary file, which then receives the blocks held so far first.
 void ReportSpool::endBlock() {
     if (block_.empty()) return;
-    if (temp_ < 0 && error_.empty() && heldBytes_ + block_.size() <= kMemoryBytes) {
+    if (temp_ < 0 && error_.empty() && heldBytes_ + block_.size() <= memoryBytes_) {
         heldBytes_ += block_.size();
         held_.push_back(std::move(block_));
         block_ = std::string();

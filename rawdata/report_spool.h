@@ -1,6 +1,6 @@
 // The report for standard output: UTF-8 with LF line ends, held back until
 // the computation has succeeded, so a failed one prints nothing of it.
-// Up to kMemoryBytes stay in memory; a longer report goes on into an
+// Up to kMemoryBytes (or the size given) stay in memory; a longer report goes on into an
 // unnamed temporary file ($TMPDIR, else /tmp), so memory stays flat
 // whatever its size. writeTo() then copies it out in large blocks.
 #pragma once
@@ -19,7 +19,7 @@ class ReportSpool : public ReportSink {
     static constexpr std::size_t kBlockBytes = std::size_t{1} << 20;
     static constexpr std::size_t kMemoryBytes = std::size_t{8} << 20;
 
-    ReportSpool() = default;
+    explicit ReportSpool(std::size_t memoryBytes = kMemoryBytes) : memoryBytes_(memoryBytes) {}
     ~ReportSpool() override;
     ReportSpool(const ReportSpool&) = delete;
     ReportSpool& operator=(const ReportSpool&) = delete;
@@ -37,6 +37,7 @@ class ReportSpool : public ReportSink {
     void spill(std::string_view bytes);
     void closeTemp();
 
+    std::size_t memoryBytes_;
     std::vector<std::string> held_;  // whole blocks kept in memory
     std::string block_;              // the block being filled
     std::size_t heldBytes_ = 0;

@@ -6,10 +6,8 @@
 #include <cmath>
 #include <cstdint>
 #include <cstring>
-#include <string_view>
 
 #include "model/errors.h"
-#include "report/txt.h"
 
 namespace korvel {
 
@@ -106,14 +104,25 @@ std::string fixed3Text(double x) {
     return std::string(buf, formatFixed3(x, buf));
 }
 
+namespace {
+
+// TXT of an ASCII text: its length in characters is its length in bytes.
+void appendAsciiCell(std::string& line, const char* text, std::size_t length, long width) {
+    line.append(text, length);
+    if (width > 0 && length < static_cast<std::size_t>(width))
+        line.append(static_cast<std::size_t>(width) - length, ' ');
+}
+
+}  // namespace
+
 void appendNumberCell(std::string& line, double x, long width) {
     char buf[kNumberBufferSize];
-    appendTXT(line, std::string_view(buf, formatNumber(x, buf)), width);
+    appendAsciiCell(line, buf, formatNumber(x, buf), width);
 }
 
 void appendFixed3Cell(std::string& line, double x, long width) {
     char buf[kNumberBufferSize];
-    appendTXT(line, std::string_view(buf, formatFixed3(x, buf)), width);
+    appendAsciiCell(line, buf, formatFixed3(x, buf), width);
 }
 
 }  // namespace korvel

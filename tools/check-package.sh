@@ -36,7 +36,7 @@ trap 'rm -rf "$tmp"' EXIT
 
 # The files, all under /usr.
 dpkg-deb -c "$deb" | awk '{print $6}' >"$tmp/files"
-for path in usr/bin/korvel usr/bin/korvel-batch \
+for path in usr/bin/korvel usr/bin/korvel-batch usr/lib/korvel/modules/korvel-batch-picture.so \
     "usr/share/applications/$id.desktop" "usr/share/metainfo/$id.metainfo.xml" \
     usr/share/icons/hicolor/scalable/apps/korvel.svg \
     usr/share/icons/hicolor/{48x48,128x128,256x256}/apps/korvel.png \
@@ -97,19 +97,21 @@ for prog in korvel korvel-batch; do
 done
 
 # The packaged programs: stripped, their versions, and the example's report,
-# the same as the build's (no display needed, also for a picture).
+# the same as the build's (no display needed, also for a picture and a
+# calculation sheet, both drawn by the packaged picture module).
 for prog in korvel korvel-batch; do
     file "$root/usr/bin/$prog" | grep -q ', stripped' || fail "/usr/bin/$prog is not stripped"
     [ "$("$root/usr/bin/$prog" --version)" = "$prog $version" ] || fail "$prog --version"
 done
 example="$root/usr/share/doc/korvel/examples/frame1.dat"
 cmp "$example" examples/frame1.dat
-env -u DISPLAY -u WAYLAND_DISPLAY "$root/usr/bin/korvel-batch" --picture "$tmp/M.png" "$example" \
-    >"$tmp/packaged.txt"
+env -u DISPLAY -u WAYLAND_DISPLAY "$root/usr/bin/korvel-batch" --picture "$tmp/M.png" \
+    --sheet "$tmp/sheet.pdf" "$example" >"$tmp/packaged.txt"
 "$build/bin/korvel-batch" examples/frame1.dat >"$tmp/built.txt"
 cmp "$tmp/packaged.txt" "$tmp/built.txt" || fail "the packaged korvel-batch reports differently"
 cmp "$tmp/packaged.txt" tests/data/frame1.out || fail "the packaged report differs from tests/data/frame1.out"
 file "$tmp/M.png" | grep -q 'PNG image data, 1600 x 1100' || fail "the packaged --picture made no PNG"
+[ "$(head -c 5 "$tmp/sheet.pdf")" = "%PDF-" ] || fail "the packaged --sheet made no PDF"
 
 if command -v lintian >/dev/null; then
     lintian --fail-on error --tag-display-limit 0 "$deb"

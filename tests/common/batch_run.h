@@ -43,10 +43,11 @@ class Batch : public testing::Test {
         return dir_ / name;
     }
 
-    BatchRun run(const std::string& args) {
+    // Runs the build's korvel-batch, or the program `bin`.
+    BatchRun run(const std::string& args, const std::string& bin = KORVEL_BATCH_BIN) {
         const fs::path out = dir_ / "stdout", err = dir_ / "stderr";
-        const std::string cmd = std::string("'") + KORVEL_BATCH_BIN + "' " + args + " >'" +
-                                out.string() + "' 2>'" + err.string() + "'";
+        const std::string cmd =
+            "'" + bin + "' " + args + " >'" + out.string() + "' 2>'" + err.string() + "'";
         const int raw = std::system(cmd.c_str());
         return BatchRun{WIFEXITED(raw) ? WEXITSTATUS(raw) : -1, slurp(out), slurp(err)};
     }

@@ -136,10 +136,14 @@ TEST_F(Batch, AnOutputThatCannotBeWrittenExitsWith73) {
 
 TEST_F(Batch, AFailedWriteKeepsTheOldFile) {
     if (::geteuid() == 0) GTEST_SKIP() << "root may write into a read-only folder";
-    const fs::path target = write("old.out", "old report");
-    fs::permissions(dir_, fs::perms::owner_read | fs::perms::owner_exec);
+    // A folder of its own: stdout and stderr of the run go into dir_.
+    const fs::path folder = dir_ / "read-only";
+    fs::create_directory(folder);
+    const fs::path target = folder / "old.out";
+    korvel::writeFileAtomic(target.string(), "old report");
+    fs::permissions(folder, fs::perms::owner_read | fs::perms::owner_exec);
     const BatchRun r = run("-o '" + target.string() + "' '" + kExample + "'");
-    fs::permissions(dir_, fs::perms::owner_all);
+    fs::permissions(folder, fs::perms::owner_all);
     EXPECT_EQ(r.status, 73) << r.err;
     EXPECT_EQ(korvel::readWholeFile(target), "old report");
 }

@@ -1,8 +1,10 @@
 // korvel-batch --json end to end, and the JSON text of the results.
 #include <gtest/gtest.h>
 
+#include <bit>
 #include <cmath>
 #include <nlohmann/json.hpp>
+#include <random>
 #include <set>
 #include <string>
 
@@ -11,6 +13,7 @@
 #include "common/frame_builder.h"
 #include "report/report.h"
 #include "results/frame_results.h"
+#include "results/json_text.h"
 #include "results/results_json.h"
 
 namespace {
@@ -140,6 +143,27 @@ TEST(ResultsJson, NumbersRoundTrip) {
         EXPECT_EQ(s["uy"].get<double>(), v.uy);
     }
     EXPECT_EQ(j["equilibrium"]["M"].get<double>(), r.equilibrium.M);
+}
+
+// The JSON text is written without a tree of values; its numbers keep
+// the very text that nlohmann::json gives them.
+TEST(ResultsJson, NumbersReadAsNlohmannWritesThem) {
+    const double cases[] = {0.0,    -0.0,     1.0,       -20.0,     0.1,    1.0 / 3,
+                            1e-4,   9.99e-5,  1e15,      1e16,      1e22,   -1.5e-5,
+                            5e-324, 1.7e308,  123456.75, 2.1e8,     0.0102, -13.2,
+                            NAN,    INFINITY, -INFINITY, 4.94e-322, 1e-300, 33.333333333333336};
+    for (const double x : cases) {
+        std::string text;
+        korvel::appendJsonNumber(text, x);
+        EXPECT_EQ(text, json(x).dump()) << x;
+    }
+    std::mt19937_64 bits(20261213);
+    for (int i = 0; i < 20000; ++i) {
+        const double x = std::bit_cast<double>(bits());
+        std::string text;
+        korvel::appendJsonNumber(text, x);
+        ASSERT_EQ(text, json(x).dump()) << x;
+    }
 }
 
 }  // namespace

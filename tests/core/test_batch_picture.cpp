@@ -54,6 +54,32 @@ INSTANTIATE_TEST_SUITE_P(
                     FormatCase{"pdf_reactions", "r.pdf", "reactions", "%PDF-"}),
     [](const auto& info) { return std::string(info.param.name); });
 
+// The picture module is loaded from beside the program, and only for
+// --picture and --sheet: the program copied alone still computes, and
+// refuses a picture or a sheet with status 69 before it computes anything.
+TEST_F(Batch, WithoutItsPictureModuleTheProgramComputesAndRefusesPictures) {
+    const fs::path alone = dir_ / "bin" / "korvel-batch";
+    fs::create_directories(alone.parent_path());
+    fs::copy_file(KORVEL_BATCH_BIN, alone);
+    const BatchRun plain = run(shq(kExample), alone.string());
+    EXPECT_EQ(plain.status, 0) << plain.err;
+    EXPECT_EQ(plain.out, run(shq(kExample)).out);
+    const BatchRun picture =
+        run("--picture " + shq(dir_ / "m.svg") + " " + shq(kExample), alone.string());
+    EXPECT_EQ(picture.status, 69);
+    EXPECT_TRUE(picture.out.empty());
+    EXPECT_NE(picture.err.find("无法载入图形模块"), std::string::npos) << picture.err;
+    EXPECT_NE(picture.err.find("korvel-batch-picture.so"), std::string::npos) << picture.err;
+    EXPECT_FALSE(fs::exists(dir_ / "m.svg"));
+    const BatchRun sheet =
+        run("-o " + shq(dir_ / "r.out") + " --sheet " + shq(dir_ / "s.pdf") + " " + shq(kExample),
+            alone.string());
+    EXPECT_EQ(sheet.status, 69);
+    EXPECT_NE(sheet.err.find("无法载入图形模块"), std::string::npos) << sheet.err;
+    EXPECT_FALSE(fs::exists(dir_ / "s.pdf"));
+    EXPECT_FALSE(fs::exists(dir_ / "r.out"));
+}
+
 TEST_F(Batch, PictureOfAPngIsSixteenHundredByElevenHundred) {
     const fs::path out = dir_ / "m.png";
     ASSERT_EQ(run("--picture " + shq(out) + " " + shq(kExample)).status, 0);
