@@ -108,8 +108,9 @@ void LiveTyping::followCursor() {
 }
 
 void LiveTyping::showItem(const ItemRef& item) {
+    // A report in the pane has no lines of rows.
     const LiveReading* reading = document_.typedModel();
-    if (reading == nullptr || !item) return;
+    if (reading == nullptr || !item || !holdsRawText()) return;
     const long line = reading->lines.lineOf(item);
     if (line <= 0) return;
     pane(c_)->showLine(line);

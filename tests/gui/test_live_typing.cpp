@@ -139,6 +139,9 @@ TEST_F(LiveTypingTest, AReportInThePaneIsNotRead) {
     QTest::qWait(LiveTyping::kPauseMs + 150);
     EXPECT_TRUE(labread().text().isEmpty());
     EXPECT_FALSE(labstate().text().startsWith(QStringLiteral("正在输入")));
+    tsend1().moveCursor(QTextCursor::Start);
+    Q_EMIT main().graphWindow().itemClicked(ItemRef{ItemKind::Node, 3});
+    EXPECT_EQ(tsend1().textCursor().position(), 0) << "the report has no line of node 3";
 }
 
 class LiveGuidedTest : public GuidedTest {};
