@@ -1,0 +1,41 @@
+# Fails when a folder includes a header of a folder above it. The folders
+# and what each may include, lowest first: the core below picture/, picture/
+# below the GUI folders, and the programs over everything. Run by the build
+# (cmake -DSOURCE_DIR=... -DSTAMP=... -P check_layers.cmake) before any
+# library is compiled, and once at configure time.
+cmake_policy(SET CMP0057 NEW) # if(... IN_LIST ...) when run with -P
+set(core model report loads rawdata analysis results)
+set(allowed_model model)
+set(allowed_report model report)
+set(allowed_loads model report loads)
+set(allowed_rawdata model report rawdata)
+set(allowed_analysis model report loads rawdata analysis)
+set(allowed_results model results)
+set(allowed_picture ${core} picture)
+set(allowed_ui ${core} ui)
+set(allowed_review ${core} ui review)
+set(allowed_guided ${core} picture ui review guided)
+set(allowed_graph ${core} picture ui graph)
+set(allowed_shell ${core} picture ui review guided graph shell)
+set(allowed_apps ${core} picture ui review guided graph shell apps)
+
+set(faults "")
+foreach(folder model report loads rawdata analysis results picture ui review guided graph shell apps)
+    file(GLOB files "${SOURCE_DIR}/${folder}/*.cpp" "${SOURCE_DIR}/${folder}/*.h")
+    foreach(f ${files})
+        file(STRINGS "${f}" lines REGEX "^#include \"[a-z_]+/")
+        foreach(line ${lines})
+            string(REGEX REPLACE "^#include \"([a-z_]+)/.*" "\\1" used "${line}")
+            if(NOT used IN_LIST allowed_${folder})
+                file(RELATIVE_PATH name "${SOURCE_DIR}" "${f}")
+                string(APPEND faults "\n  ${name} includes ${used}/, a folder above ${folder}/")
+            endif()
+        endforeach()
+    endforeach()
+endforeach()
+if(faults)
+    message(FATAL_ERROR "The folders include only downward:${faults}")
+endif()
+if(STAMP)
+    file(TOUCH "${STAMP}")
+endif()
