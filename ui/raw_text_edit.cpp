@@ -174,7 +174,7 @@ void RawTextEdit::setFieldMarks(const std::vector<FieldMark>& marks) {
     applySelections();
 }
 
-const std::vector<RawTextEdit::ShownMark> RawTextEdit::fieldMarks() const {
+std::vector<RawTextEdit::ShownMark> RawTextEdit::fieldMarks() const {
     std::vector<ShownMark> shown;
     for (std::size_t i = 0; i < fieldMarks_.size(); ++i) {
         const QTextCursor& c = fieldMarks_[i].cursor;

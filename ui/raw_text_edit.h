@@ -39,7 +39,7 @@ class RawTextEdit : public QPlainTextEdit {
         int start = 0, end = 0;  // positions in the document
         QString reason;
     };
-    const std::vector<ShownMark> fieldMarks() const;
+    std::vector<ShownMark> fieldMarks() const;
     // Puts the cursor at the start of line `line` (from 1) and scrolls it
     // into view; a line beyond the text does nothing.
     void showLine(long line);

@@ -24,10 +24,10 @@
 #include <cstdlib>
 #include <fstream>
 #include <memory>
-#include <sstream>
 #include <string>
 
 #include "analysis/driver.h"
+#include "bench_window.h"
 #include "model/frame.h"
 #include "rawdata/raw_reader.h"
 #include "report/report.h"
@@ -41,6 +41,9 @@
 #include "ui/printer.h"
 
 namespace {
+
+using korvel::bench::beamText;
+using korvel::bench::NoPrinter;
 
 // Answers every question with Yes (or OK) and remembers error messages.
 class YesDialogs : public korvel::Dialogs {
@@ -59,34 +62,6 @@ class YesDialogs : public korvel::Dialogs {
     QString saveFile(const korvel::FileRequest&) override { return {}; }
     bool failed = false;
 };
-
-class NoPrinter : public korvel::Printer {
-  public:
-    bool choosePrinter() override { return false; }
-    bool printPage(const korvel::Printer::PagePainter&, QString&) override { return true; }
-    bool printText(const QString&, QString&) override { return true; }
-    bool printPages(const korvel::Printer::DocumentPainter&, QString&) override { return true; }
-};
-
-// The raw data text of a continuous beam, the same model that
-// tests/bench/gen_model.sh writes.
-QString beamText(int nodes, int cases) {
-    std::ostringstream s;
-    s << "\"连续梁\",\"BENCH\",\"\"\n";
-    const int rollers = (nodes - 1) / 10;
-    s << "2.1e8," << nodes - 1 << ',' << nodes << ',' << 3 + rollers << ',' << cases << '\n';
-    for (int i = 1; i < nodes; ++i) s << i << ',' << i + 1 << ",0.0102,3.224e-4\n";
-    for (int i = 1; i <= nodes; ++i) s << (i - 1) * 1.5 << ",0\n";
-    s << "11,0\n12,0\n13,0\n";
-    for (int k = 11; k <= nodes; k += 10) s << k * 10 + 2 << ",0\n";
-    s << nodes << '\n';
-    for (int i = 1; i <= nodes; ++i)
-        s << i << ',' << i % 3 << ",-" << i % 7 + 1 << ',' << (i % 5) * 0.5 << '\n';
-    s << nodes - 1 << '\n';
-    for (int i = 1; i < nodes; ++i)
-        s << i << ',' << (i % 2 ? 4 : 2) << ",-" << i % 9 + 1 << ",0.75\n";
-    return QString::fromStdString(s.str());
-}
 
 long peakRssKiB() {
     std::ifstream status("/proc/self/status");

@@ -20,9 +20,9 @@
 #include <algorithm>
 #include <cstdio>
 #include <memory>
-#include <sstream>
 #include <string>
 
+#include "bench_window.h"
 #include "graph/frmgraph.h"
 #include "shell/fmodel.h"
 #include "shell/frmain.h"
@@ -31,6 +31,9 @@
 #include "ui/printer.h"
 
 namespace {
+
+using korvel::bench::beamText;
+using korvel::bench::NoPrinter;
 
 class NoDialogs : public korvel::Dialogs {
   public:
@@ -41,32 +44,6 @@ class NoDialogs : public korvel::Dialogs {
     QString openFile(const korvel::FileRequest&) override { return {}; }
     QString saveFile(const korvel::FileRequest&) override { return {}; }
 };
-
-class NoPrinter : public korvel::Printer {
-  public:
-    bool choosePrinter() override { return false; }
-    bool printPage(const korvel::Printer::PagePainter&, QString&) override { return true; }
-    bool printText(const QString&, QString&) override { return true; }
-    bool printPages(const korvel::Printer::DocumentPainter&, QString&) override { return true; }
-};
-
-QString beamText(int nodes) {
-    std::ostringstream s;
-    s << "\"连续梁\",\"BENCH\",\"\"\n";
-    const int rollers = (nodes - 1) / 10;
-    s << "2.1e8," << nodes - 1 << ',' << nodes << ',' << 3 + rollers << ",1\n";
-    for (int i = 1; i < nodes; ++i) s << i << ',' << i + 1 << ",0.0102,3.224e-4\n";
-    for (int i = 1; i <= nodes; ++i) s << (i - 1) * 1.5 << ",0\n";
-    s << "11,0\n12,0\n13,0\n";
-    for (int k = 11; k <= nodes; k += 10) s << k * 10 + 2 << ",0\n";
-    s << nodes << '\n';
-    for (int i = 1; i <= nodes; ++i)
-        s << i << ',' << i % 3 << ",-" << i % 7 + 1 << ',' << (i % 5) * 0.5 << '\n';
-    s << nodes - 1 << '\n';
-    for (int i = 1; i < nodes; ++i)
-        s << i << ',' << (i % 2 ? 4 : 2) << ",-" << i % 9 + 1 << ",0.75\n";
-    return QString::fromStdString(s.str());
-}
 
 void key(QWidget* w, int k, const QString& text) {
     QKeyEvent press(QEvent::KeyPress, k, Qt::NoModifier, text);
@@ -106,7 +83,7 @@ int main(int argc, char** argv) {
     if (main == nullptr) return 2;
     main->graphWindow().showWindow();
     QPlainTextEdit* pane = main->Tsend1;
-    pane->setPlainText(beamText(nodes));
+    pane->setPlainText(beamText(nodes, 1));
     pane->moveCursor(QTextCursor::End);
     pane->setFocus();
     QApplication::processEvents();
