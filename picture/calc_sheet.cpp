@@ -5,12 +5,17 @@
 #include <QPagedPaintDevice>
 #include <QPainter>
 #include <QPdfWriter>
+#include <QStringDecoder>
 #include <cmath>
+#include <memory>
 #include <utility>
 #include <vector>
 
 #include "model/errors.h"
+#include "picture/pdf_face.h"
 #include "picture/pdf_file_device.h"
+#include "picture/pdf_update.h"
+#include "picture/report_pdf_text.h"
 #include "picture/sheet_pages.h"
 #include "picture/sheet_report.h"
 #include "report/numtext.h"
@@ -66,10 +71,16 @@ void paintFigurePage(QPainter& p, const SheetGeometry& g, const SheetInput& in,
 
 QString programName() { return QStringLiteral("KORVEL " KORVEL_VERSION); }
 
+// Decoded straight into one buffer: a UTF-8 report never takes more
+// UTF-16 code units than it has bytes.
 QString reportText(const Report& report) {
-    QString text;
-    text.reserve(static_cast<qsizetype>(report.size()));
-    for (const std::string& chunk : report.chunks()) text += QString::fromStdString(chunk);
+    QString text(static_cast<qsizetype>(report.size()), Qt::Uninitialized);
+    QStringDecoder decode(QStringDecoder::Utf8);
+    QChar* end = text.data();
+    for (const std::string& chunk : report.chunks())
+        end = decode.appendToBuffer(
+            end, QByteArrayView(chunk.data(), static_cast<qsizetype>(chunk.size())));
+    text.truncate(end - text.constData());
     return text;
 }
 
@@ -91,16 +102,20 @@ SheetInput sheetInput(const Frame& frame, const QString& report, const QDateTime
     return in;
 }
 
+namespace {
+
 // The title page on the page the device began with (portrait unless the
 // user chose otherwise), the figures on portrait pages; the report, whose
-// lines are wider than tall pages, on landscape pages.
-int paintSheet(QPainter& p, QPagedPaintDevice& device, const SheetInput& in) {
+// lines are wider than tall pages, on landscape pages. With `lineOrigins`,
+// only the report's lines drawn as text are painted, and the top left of
+// each report page's lines is recorded for a writer of its own.
+int paintPages(QPainter& p, QPagedPaintDevice& device, const SheetInput& in, ReportPages& report,
+               std::vector<QPointF>* lineOrigins) {
     const SheetGeometry first(device, device.pageLayout().orientation());
     const SheetGeometry tall(device, QPageLayout::Portrait);
     const SheetGeometry wide(device, QPageLayout::Landscape);
     const QRectF body = wide.body();
     const std::vector<Figure> figures = figuresOf(in.picture);
-    ReportPages report(in.report);
     report.layout(body.width(), body.height() - wide.px(kHeadingMm), body.height(), wide.dpi,
                   kMaxReportPoints);
     const int figurePages = static_cast<int>((figures.size() + 1) / 2);
@@ -120,26 +135,72 @@ int paintSheet(QPainter& p, QPagedPaintDevice& device, const SheetInput& in) {
         device.newPage();
         QRectF area = body;
         if (r == 0) area = paintHeading(p, wide, body, QString::fromUtf8(kReportHeading));
-        report.paintPage(p, r, area.topLeft());
+        report.paintPage(p, r, area.topLeft(), lineOrigins != nullptr);
+        if (lineOrigins != nullptr) lineOrigins->push_back(ReportPages::origin(area.topLeft()));
         paintRunningLines(p, wide, in, ++page, pages);
     }
     return pages;
 }
 
+// How the PDF writer maps the device's pixels on a landscape page to points.
+PageMapping landscapeMapping(const QPdfWriter& pdf) {
+    QPageLayout layout = pdf.pageLayout();
+    layout.setOrientation(QPageLayout::Landscape);
+    const QRect paint = layout.paintRectPixels(pdf.resolution());
+    return {72.0 / pdf.resolution(), static_cast<double>(paint.left()),
+            static_cast<double>(paint.top()),
+            static_cast<double>(layout.fullRectPoints().height())};
+}
+
+void setUp(QPdfWriter& pdf, const SheetInput& input) {
+    pdf.setResolution(kPdfResolution);
+    pdf.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait,
+                                  QMarginsF(kMarginMm, kMarginMm, kMarginMm, kMarginMm),
+                                  QPageLayout::Millimeter));
+    pdf.setTitle(QStringLiteral("图文计算书 ") + input.heading[0]);
+    pdf.setCreator(programName());
+}
+
+}  // namespace
+
+int paintSheet(QPainter& p, QPagedPaintDevice& device, const SheetInput& in) {
+    ReportPages report(in.report);
+    return paintPages(p, device, in, report, nullptr);
+}
+
+// The toolkit writes every page but the report's lines, which go in after
+// it as an update of the file (picture/report_pdf_text.h). Without the
+// report's face file at hand, the toolkit writes them too.
 void writeSheetPdf(const std::string& path, const SheetInput& input) {
+    const std::unique_ptr<PdfFace> face = PdfFace::open(reportFace().family().toStdString());
+    ReportPages report(input.report);
+    std::vector<QPointF> origins;
+    std::string written;
+    PageMapping mapping;
     PdfFileDevice file(path);
+    file.copyInto(face ? &written : nullptr);
     {
         QPdfWriter pdf(&file);
-        pdf.setResolution(kPdfResolution);
-        pdf.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait,
-                                      QMarginsF(kMarginMm, kMarginMm, kMarginMm, kMarginMm),
-                                      QPageLayout::Millimeter));
-        pdf.setTitle(QStringLiteral("图文计算书 ") + input.heading[0]);
-        pdf.setCreator(programName());
+        setUp(pdf, input);
+        mapping = landscapeMapping(pdf);
         QPainter painter;
         if (!painter.begin(&pdf)) throw FileError("无法开始写入图文计算书 " + path);
-        paintSheet(painter, pdf, input);
+        paintPages(painter, pdf, input, report, face ? &origins : nullptr);
         if (!painter.end()) throw FileError("图文计算书 " + path + " 未能写完");
+    }
+    file.copyInto(nullptr);
+    if (face) {
+        PdfUpdate update(written, [&file](std::string_view bytes) {
+            file.write(bytes.data(), static_cast<qint64>(bytes.size()));
+        });
+        const std::vector<int>& all = update.pages();
+        if (all.size() < origins.size()) throw FileError("图文计算书 " + path + " 的页数不符");
+        std::vector<ReportTextPage> pages;
+        const std::size_t firstReport = all.size() - origins.size();
+        for (std::size_t i = 0; i < origins.size(); ++i)
+            pages.push_back({all[firstReport + i], origins[i].x(), origins[i].y()});
+        writeReportText(update, report, *face, mapping, pages);
+        update.finish();
     }
     file.commit();
 }

@@ -87,6 +87,7 @@ PdfFileDevice::PdfFileDevice(const std::string& path) : file_(path) { open(QIODe
 qint64 PdfFileDevice::writeData(const char* data, qint64 length) {
     if (error_) return -1;
     const std::string_view bytes(data, static_cast<std::size_t>(length));
+    const std::size_t before = buffer_.size();
     if (bytes.substr(0, kCMapStart.size()) == kCMapStart) {
         std::string cmap(bytes);
         mendRadicals(cmap);
@@ -94,6 +95,7 @@ qint64 PdfFileDevice::writeData(const char* data, qint64 length) {
     } else {
         buffer_ += bytes;
     }
+    if (copy_ != nullptr) copy_->append(buffer_, before);
     if (buffer_.size() >= kChunk) flushBuffer();
     return error_ ? -1 : length;
 }

@@ -28,6 +28,10 @@ class PdfFileDevice : public QIODevice {
     // FileError when any write failed or the file cannot be saved.
     void commit();
 
+    // While set, every byte written (as written to the file) is also
+    // appended to `*copy`; null stops it.
+    void copyInto(std::string* copy) { copy_ = copy; }
+
   protected:
     qint64 readData(char*, qint64) override { return -1; }
     qint64 writeData(const char* data, qint64 length) override;
@@ -38,6 +42,7 @@ class PdfFileDevice : public QIODevice {
     AtomicFile file_;
     std::string buffer_;
     std::optional<std::string> error_;
+    std::string* copy_ = nullptr;
 };
 
 // Replaces, in the ranges of the text map `cmap` (a ToUnicode CMap of

@@ -48,7 +48,12 @@ ReportPages::ReportPages(QString text)
         lines_.push_back({start, length});
         start = end + 1;
     }
-    for (const Line& line : lines_) widest_ = std::max(widest_, columnsOf(line));
+    asText_.reserve(lines_.size());
+    for (const Line& line : lines_) {
+        bool missing = false;
+        widest_ = std::max(widest_, columnsOf(line, missing));
+        asText_.push_back(missing);
+    }
 }
 
 int ReportPages::columnsOf(char16_t ch) const {
@@ -71,16 +76,16 @@ int ReportPages::columnsOf(char16_t ch) const {
 
 // Trailing blanks print nothing and need no room; a character without a
 // glyph counts two columns, as wide as any.
-int ReportPages::columnsOf(const Line& line) const {
+int ReportPages::columnsOf(const Line& line, bool& missing) const {
     const QStringView s = text(line);
-    qsizetype end = s.size();
-    while (end > 0 && s.at(end - 1) == QLatin1Char(' ')) --end;
-    int columns = 0;
-    for (qsizetype i = 0; i < end; ++i) {
-        const int c = columnsOf(s.at(i).unicode());
+    int columns = 0, blanks = 0;
+    for (const QChar ch : s) {
+        const int c = columnsOf(ch.unicode());
+        missing = missing || c == 0;
         columns += c == 0 ? 2 : c;
+        blanks = ch == QLatin1Char(' ') ? blanks + 1 : 0;
     }
-    return columns;
+    return columns - blanks;
 }
 
 void ReportPages::layout(double width, double firstHeight, double height, double dpi,
@@ -108,11 +113,20 @@ void ReportPages::layout(double width, double firstHeight, double height, double
     if (pageStarts_.empty()) pageStarts_.push_back(0);
 }
 
-void ReportPages::paintPage(QPainter& p, int page, const QPointF& topLeft) const {
-    const QPointF origin(std::round(topLeft.x()), std::round(topLeft.y()));
+std::pair<std::size_t, std::size_t> ReportPages::linesOf(int page) const {
     const std::size_t begin = static_cast<std::size_t>(pageStarts_.at(page));
     const std::size_t end =
         page + 1 < pageCount() ? static_cast<std::size_t>(pageStarts_.at(page + 1)) : lines_.size();
+    return {begin, end};
+}
+
+QPointF ReportPages::origin(const QPointF& topLeft) {
+    return QPointF(std::round(topLeft.x()), std::round(topLeft.y()));
+}
+
+void ReportPages::paintPage(QPainter& p, int page, const QPointF& topLeft, bool onlyAsText) const {
+    const QPointF origin = ReportPages::origin(topLeft);
+    const auto [begin, end] = linesOf(page);
     QList<quint32> glyphs;
     QList<QPointF> positions;
     std::vector<std::pair<std::size_t, double>>
@@ -120,25 +134,18 @@ void ReportPages::paintPage(QPainter& p, int page, const QPointF& topLeft) const
     for (std::size_t i = begin; i < end; ++i) {
         const QStringView s = text(lines_[i]);
         const double baseline = origin.y() + static_cast<double>(i - begin) * lineHeight_ + ascent_;
-        const qsizetype before = glyphs.size();
+        if (asText_[i]) {
+            ownText.emplace_back(i, baseline);
+            continue;
+        }
+        if (onlyAsText) continue;
         double x = origin.x();
-        bool drawn = true;
         for (const QChar ch : s) {
-            const int cols = columnsOf(ch.unicode());
-            if (cols == 0) {
-                drawn = false;
-                break;
-            }
             if (ch != QLatin1Char(' ')) {
                 glyphs.append(glyphs_[ch.unicode()]);
                 positions.append(QPointF(x, baseline));
             }
-            x += cols * column_;
-        }
-        if (!drawn) {
-            glyphs.resize(before);
-            positions.resize(before);
-            ownText.emplace_back(i, baseline);
+            x += columnsOf(ch.unicode()) * column_;
         }
     }
     p.setPen(Qt::black);

@@ -15,6 +15,7 @@
 #include <QRectF>
 #include <QString>
 #include <cstdint>
+#include <utility>
 #include <vector>
 
 class QPainter;
@@ -41,22 +42,41 @@ class ReportPages {
     double pointSize() const { return points_; }
     double lineHeight() const { return lineHeight_; }
 
-    // Paints page `page` (0-based) with its first line's top at `topLeft`.
-    void paintPage(QPainter& p, int page, const QPointF& topLeft) const;
+    // Device pixels from one column to the next and from a line's top to its baseline.
+    double column() const { return column_; }
+    double ascent() const { return ascent_; }
+
+    // The lines on page `page` (0-based): [first, second).
+    std::pair<std::size_t, std::size_t> linesOf(int page) const;
+    QStringView lineText(std::size_t line) const { return text(lines_[line]); }
+    // Whether the line has a character the face lacks, and so is drawn as
+    // ordinary text.
+    bool drawnAsText(std::size_t line) const { return asText_[line]; }
+    // Columns a character takes, 0 when the face has no glyph for it.
+    int columnsOf(char16_t ch) const;
+    // The face's glyph for a character of a line not drawn as text.
+    std::uint32_t glyphOf(char16_t ch) const { return glyphs_[ch]; }
+
+    // Paints page `page` (0-based) with its first line's top at `topLeft`;
+    // with `onlyAsText`, only the lines drawn as text (the others are
+    // written by a PDF writer of their own).
+    void paintPage(QPainter& p, int page, const QPointF& topLeft, bool onlyAsText = false) const;
+    // The top left corner where paintPage puts a page's first line.
+    static QPointF origin(const QPointF& topLeft);
 
   private:
     struct Line {
         qsizetype start = 0, length = 0;
     };
-    // Columns a character takes, 0 when the face has no glyph for it.
-    int columnsOf(char16_t ch) const;
-    int columnsOf(const Line& line) const;
+    // Sets `missing` when the face lacks a character of the line.
+    int columnsOf(const Line& line, bool& missing) const;
     QStringView text(const Line& line) const {
         return QStringView(text_).mid(line.start, line.length);
     }
 
     QString text_;
     std::vector<Line> lines_;
+    std::vector<bool> asText_;
     std::vector<int> pageStarts_;
     int widest_ = 0;
     double points_ = 0, lineHeight_ = 0, column_ = 0, ascent_ = 0;

@@ -10,12 +10,17 @@
 #include <QPainter>
 #include <QPdfWriter>
 #include <QTemporaryDir>
+#include <algorithm>
+#include <regex>
 #include <string>
+#include <string_view>
 
 #include "analysis/driver.h"
 #include "common/example_model.h"
 #include "common/pdf_tools.h"
+#include "model/errors.h"
 #include "picture/calc_sheet.h"
+#include "picture/pdf_update.h"
 #include "rawdata/raw_reader.h"
 #include "report/report.h"
 
@@ -52,6 +57,38 @@ TEST(CalcSheet, PagesTakeTheDevicesSizeAndTheFirstPageItsOrientation) {
     for (std::size_t i = 4; i < pages.size(); ++i) EXPECT_NEAR(pages[i].width, 792, 1);
     const std::string text = test::pdfText(path, 1, 1);
     EXPECT_NE(text.find("2024-05-06 07:08:09"), std::string::npos) << text;
+}
+
+// The report's lines are written into the PDF as text strings of their
+// own: characters that are PDF syntax read back as themselves, a line
+// with a character the report's face lacks is still set (as ordinary
+// text), and every line lands on its page in order.
+TEST(CalcSheet, ReportLinesReadBackAsWritten) {
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const std::string path = dir.filePath(QStringLiteral("lines.pdf")).toStdString();
+    SheetInput in = exampleSheet();
+    QString report = QStringLiteral("(a) \\b) 面积 [c]\r\nABC \u0E01 DEF\r\n");
+    for (int i = 0; i < 120; ++i) report += QStringLiteral("line %1 结点\r\n").arg(i);
+    in.report = report;
+    writeSheetPdf(path, in);
+    const int pages = static_cast<int>(test::pdfPageSizes(path).size());
+    ASSERT_GE(pages, 6) << "the report runs onto a second page";
+    const std::string all = test::pdfText(path);
+    const std::string text = all.substr(std::min(all.find("九、计算书正文"), all.size()));
+    EXPECT_NE(text.find("(a) \\b) 面积 [c]"), std::string::npos) << text;
+    EXPECT_TRUE(std::regex_search(text, std::regex("ABC .*DEF"))) << text;
+    std::size_t at = 0;
+    for (int i = 0; i < 120; ++i) {
+        at = text.find("line " + std::to_string(i) + " 结点", at);
+        ASSERT_NE(at, std::string::npos) << "line " << i;
+    }
+    EXPECT_NE(test::pdfText(path, pages, pages).find("line 119"), std::string::npos);
+}
+
+TEST(CalcSheet, AnUnreadablePdfIsAFileError) {
+    const std::string garbage = "%PDF-1.4\nno cross-reference table here\n";
+    EXPECT_THROW(PdfUpdate(garbage, [](std::string_view) {}), FileError);
 }
 
 }  // namespace
