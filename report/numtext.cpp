@@ -6,6 +6,7 @@
 #include <cmath>
 #include <cstdint>
 #include <cstring>
+#include <limits>
 
 #include "model/errors.h"
 
@@ -57,6 +58,90 @@ std::size_t writeFixed3Magnitude(double a, char* out, char* end) {
 
 }  // namespace
 
+namespace {
+
+// The general format with 15 significant digits of |x|, by the slow road:
+// the exact binary value rounded to 15 digits.
+std::size_t generalExact(double a, char* out, char* end) {
+    const auto res = std::to_chars(out, end, a, std::chars_format::general, 15);
+    for (char* c = out; c != res.ptr; ++c) {
+        if (*c == 'e') *c = 'E';
+    }
+    return static_cast<std::size_t>(res.ptr - out);
+}
+
+// Writes the significant digits d[0..n) with decimal exponent e (of d[0]) in
+// the general format: fixed from 1E-4 up to below 1E15, else d.dddE+xx.
+std::size_t writeGeneral(const char* d, int n, int e, char* out) {
+    char* o = out;
+    if (e < -4 || e >= 15) {
+        *o++ = d[0];
+        if (n > 1) {
+            *o++ = '.';
+            o = std::copy(d + 1, d + n, o);
+        }
+        *o++ = 'E';
+        *o++ = e < 0 ? '-' : '+';
+        const int a = e < 0 ? -e : e;
+        if (a >= 100) *o++ = static_cast<char>('0' + a / 100);
+        *o++ = static_cast<char>('0' + a / 10 % 10);
+        *o++ = static_cast<char>('0' + a % 10);
+    } else if (e < 0) {
+        *o++ = '0';
+        *o++ = '.';
+        o = std::fill_n(o, -e - 1, '0');
+        o = std::copy(d, d + n, o);
+    } else {
+        const int whole = e + 1;
+        o = std::copy(d, d + std::min(n, whole), o);
+        if (n < whole) o = std::fill_n(o, whole - n, '0');
+        if (n > whole) {
+            *o++ = '.';
+            o = std::copy(d + whole, d + n, o);
+        }
+    }
+    return static_cast<std::size_t>(o - out);
+}
+
+// The same text by the quick road, from the shortest digits that read back
+// as the same double (S). Rounding S to 15 digits gives what rounding the
+// exact value would, except when S is a 16-digit number ending in 5 (a
+// halfway point of the 15-digit grid that the exact value may lie on
+// either side of): no other halfway point can lie between the value and S,
+// or the shortest digits would be that point's. Returns 0 for that case.
+std::size_t generalQuick(double a, char* out) {
+    char sci[32];
+    const auto res = std::to_chars(sci, sci + sizeof sci, a, std::chars_format::scientific);
+    char d[20];
+    int n = 0;
+    const char* c = sci;
+    for (; c != res.ptr && *c != 'e'; ++c) {
+        if (*c != '.') d[n++] = *c;
+    }
+    int e = 0;
+    for (const char* x = c + 2; x < res.ptr; ++x) e = 10 * e + (*x - '0');
+    if (c[1] == '-') e = -e;
+    if (n > 15) {
+        if (n == 16 && d[15] == '5') return 0;
+        const bool up = d[15] >= '5';
+        n = 15;
+        if (up) {
+            int i = n - 1;
+            while (i >= 0 && d[i] == '9') d[i--] = '0';
+            if (i < 0) {
+                d[0] = '1';
+                ++e;
+            } else {
+                ++d[i];
+            }
+        }
+    }
+    while (n > 1 && d[n - 1] == '0') --n;
+    return writeGeneral(d, n, e, out);
+}
+
+}  // namespace
+
 std::size_t formatNumber(double x, char* buf) {
     requireFinite(x);
     buf[0] = x < 0.0 ? '-' : ' ';  // -0 compares equal to 0 and gets the blank
@@ -64,16 +149,13 @@ std::size_t formatNumber(double x, char* buf) {
     // rounded to 15 digits, trailing zeros dropped, exponent form when the
     // decimal exponent after rounding is below -4 or at least 15, exponent
     // with a sign and at least two digits. Locale-independent.
-    const auto res = std::to_chars(buf + 1, buf + kNumberBufferSize, std::fabs(x),
-                                   std::chars_format::general, 15);
-    const auto n = static_cast<std::size_t>(res.ptr - buf);
-    for (std::size_t i = n; i-- > 1;) {
-        if (buf[i] == 'e') {
-            buf[i] = 'E';
-            break;
-        }
-    }
-    return n;
+    const double a = std::fabs(x);
+    // Below the normal range a double has fewer digits than 15, and its
+    // shortest digits say less than its exact value.
+    std::size_t n =
+        a == 0.0 || a >= std::numeric_limits<double>::min() ? generalQuick(a, buf + 1) : 0;
+    if (n == 0) n = generalExact(a, buf + 1, buf + kNumberBufferSize);
+    return n + 1;
 }
 
 std::string numText(double x) {

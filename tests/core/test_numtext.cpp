@@ -1,8 +1,12 @@
 // Number texts of the report: the general number text and the fixed-3 text.
 #include <gtest/gtest.h>
 
+#include <bit>
 #include <charconv>
 #include <cmath>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
 #include <limits>
 #include <random>
 #include <string>
@@ -102,6 +106,35 @@ INSTANTIATE_TEST_SUITE_P(
                     NumCase{"no_thousands_separator", 1234567.891, "1234567.891"},
                     NumCase{"large_whole", 1e15, "1000000000000000.000"}),
     caseName);
+
+// The text is the exact binary value rounded to 15 digits, as the C
+// library's %.15G writes it: on random bit patterns, on random values of
+// every size, and on values next to the halfway points of the 15-digit
+// grid (16-digit decimals ending in 5), where a quick road from the
+// shortest digits would round the wrong way.
+TEST(NumberText, AgreesWithTheCLibrarysGeneralFormat) {
+    std::mt19937_64 rng(2024);
+    std::uniform_real_distribution<double> mantissa(1.0, 10.0);
+    std::uniform_int_distribution<int> exponent(-320, 305);
+    std::uniform_int_distribution<std::int64_t> digits15(100000000000000, 999999999999999);
+    const auto check = [](double x) {
+        if (!std::isfinite(x)) return;
+        char expected[64];
+        std::snprintf(expected, sizeof expected, "%s%.15G", x < 0 ? "-" : " ", std::fabs(x));
+        ASSERT_EQ(numText(x), expected) << std::hexfloat << x;
+    };
+    for (int i = 0; i < 300000; ++i) {
+        check(std::bit_cast<double>(rng()));
+        check((i % 2 ? -1 : 1) * mantissa(rng) * std::pow(10.0, exponent(rng)));
+        // d.dddddddddddddd5 x 10^k and its neighbours.
+        const std::string half =
+            std::to_string(digits15(rng)) + "5e" + std::to_string(exponent(rng) / 20);
+        const double h = std::strtod(half.c_str(), nullptr);
+        check(h);
+        check(std::nextafter(h, 0.0));
+        check(std::nextafter(h, 1e300));
+    }
+}
 
 // Away from exact halves the text is the correctly rounded decimal of the
 // binary value, which the library's fixed conversion also gives.
