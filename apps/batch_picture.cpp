@@ -57,7 +57,7 @@ std::string write(const char* program, const std::string& path, const std::strin
 }
 
 std::string writeSheet(const char* program, const std::string& path, const Frame& frame,
-                       const Report& report) {
+                       Report& report) {
     try {
         const QDateTime computedAt = QDateTime::currentDateTime();
         // The PDF writer builds each page's description in a buffer of its own
@@ -68,7 +68,7 @@ std::string writeSheet(const char* program, const std::string& path, const Frame
         mallopt(M_TOP_PAD, 64 << 20);
         mallopt(M_MMAP_THRESHOLD, 64 << 20);
         const std::unique_ptr<QGuiApplication> app = startGui(program);
-        writeSheetPdf(path, sheetInput(frame, reportText(report), computedAt));
+        writeSheetPdf(path, sheetInput(frame, takeReportText(report), computedAt));
         return {};
     } catch (const std::exception& e) {
         return e.what();

@@ -23,9 +23,10 @@ struct BatchPictureModule {
                          FrameResults results);
     // Writes the calculation sheet of a computed `frame` and its `report` as
     // a PDF into `path` without a display; the time of the computation is
-    // now. Returns an empty text, or the reason the file could not be written.
+    // now. The report's text is taken (the report is empty afterwards).
+    // Returns an empty text, or the reason the file could not be written.
     std::string (*writeSheet)(const char* program, const std::string& path, const Frame& frame,
-                              const Report& report);
+                              Report& report);
 };
 
 // The name of the module's one exported function, which returns the table.

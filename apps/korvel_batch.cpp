@@ -223,7 +223,7 @@ int printReport(korvel::ReportSpool& spool) {
 // The JSON, picture and sheet outputs of a computed frame; throws
 // FileError when one cannot be written.
 void writeResults(const char* program, const Options& opt, const korvel::Frame& frame,
-                  const korvel::Report& report) {
+                  korvel::Report& report) {
 #ifdef KORVEL_HAVE_PICTURE
     if (!opt.sheetOut.empty()) {
         const std::string failed = pictureModule->writeSheet(program, opt.sheetOut, frame, report);

@@ -5,7 +5,6 @@
 #include <QPagedPaintDevice>
 #include <QPainter>
 #include <QPdfWriter>
-#include <QStringDecoder>
 #include <cmath>
 #include <memory>
 #include <utility>
@@ -71,20 +70,12 @@ void paintFigurePage(QPainter& p, const SheetGeometry& g, const SheetInput& in,
 
 QString programName() { return QStringLiteral("KORVEL " KORVEL_VERSION); }
 
-// Decoded straight into one buffer: a UTF-8 report never takes more
-// UTF-16 code units than it has bytes.
-QString reportText(const Report& report) {
-    QString text(static_cast<qsizetype>(report.size()), Qt::Uninitialized);
-    QStringDecoder decode(QStringDecoder::Utf8);
-    QChar* end = text.data();
-    for (const std::string& chunk : report.chunks())
-        end = decode.appendToBuffer(
-            end, QByteArrayView(chunk.data(), static_cast<qsizetype>(chunk.size())));
-    text.truncate(end - text.constData());
-    return text;
-}
+std::vector<std::string> reportText(const Report& report) { return report.chunks(); }
 
-SheetInput sheetInput(const Frame& frame, const QString& report, const QDateTime& computedAt) {
+std::vector<std::string> takeReportText(Report& report) { return report.takeChunks(); }
+
+SheetInput sheetInput(const Frame& frame, std::vector<std::string> report,
+                      const QDateTime& computedAt) {
     SheetInput in;
     for (std::size_t i = 0; i < in.heading.size(); ++i)
         in.heading[i] = QString::fromStdString(frame.headingTexts[i]);
@@ -98,7 +89,7 @@ SheetInput sheetInput(const Frame& frame, const QString& report, const QDateTime
     s.nodalLoads = count(frame.nodalLoadCount);
     s.memberLoads = count(frame.memberLoadCount);
     in.picture.results = computeResults(frame);
-    in.report = report;
+    in.report = std::move(report);
     return in;
 }
 

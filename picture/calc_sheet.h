@@ -10,6 +10,7 @@
 #include <QString>
 #include <array>
 #include <string>
+#include <vector>
 
 #include "picture/picture_input.h"
 
@@ -33,7 +34,9 @@ struct SheetInput {
     QDateTime computedAt;            // when the computation ended
     SheetSummary summary;
     PictureInput picture;  // the computed results
-    QString report;        // the report, each line ended by CR LF (or LF)
+    // The report in UTF-8, each line ended by CR LF (or LF), in pieces
+    // that each end with a whole line.
+    std::vector<std::string> report;
 };
 
 // "KORVEL" and the program's version.
@@ -41,8 +44,11 @@ QString programName();
 
 // The sheet of a frame on which runAnalysis has just completed, with the
 // report it wrote.
-SheetInput sheetInput(const Frame& frame, const QString& report, const QDateTime& computedAt);
-QString reportText(const Report& report);
+SheetInput sheetInput(const Frame& frame, std::vector<std::string> report,
+                      const QDateTime& computedAt);
+// The report's text in pieces; `takeReportText` empties the report.
+std::vector<std::string> reportText(const Report& report);
+std::vector<std::string> takeReportText(Report& report);
 
 // Paints every page of the sheet with `painter`, active on `device`,
 // calling device.newPage() between pages. The pages are laid out in the

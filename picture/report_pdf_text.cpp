@@ -14,6 +14,7 @@
 #include "picture/pdf_face.h"
 #include "picture/pdf_update.h"
 #include "picture/sheet_report.h"
+#include "picture/utf8_chars.h"
 
 namespace korvel {
 
@@ -33,15 +34,15 @@ class FontCodes {
   public:
     struct Entry {
         std::uint16_t code;
-        char16_t ch;
+        char32_t ch;
         std::uint32_t glyph;
         int columns;
     };
 
     explicit FontCodes(const ReportPages& report) : report_(report), codeOf_(0x10000, 0) {}
 
-    // Appends the code of `ch` to `out`.
-    void append(std::string& out, char16_t ch) {
+    // Appends the code of `ch` (of the basic plane) to `out`.
+    void append(std::string& out, char32_t ch) {
         std::uint16_t& code = codeOf_[ch];
         if (code == 0) code = assign(ch);
         if (code < 0x80) {
@@ -58,8 +59,8 @@ class FontCodes {
     static bool plain(unsigned byte) {
         return byte != '\n' && byte != '\r' && byte != '(' && byte != ')' && byte != '\\';
     }
-    std::uint16_t assign(char16_t ch) {
-        std::uint16_t code = ch;
+    std::uint16_t assign(char32_t ch) {
+        auto code = static_cast<std::uint16_t>(ch);
         if (ch < 0x20 || ch > 0x7E) {
             while (!plain(next_ & 0xFF)) ++next_;
             if (next_ > 0xFFFF) throw FileError("图文计算书的字符过多");
@@ -98,12 +99,12 @@ std::string pageContent(const ReportPages& report, int page, const ReportTextPag
     appendNumber(out, m.height - m.scale * (where.y + report.ascent() + m.top));
     out += "Td\n";
     for (std::size_t i = begin; i < end; ++i) {
-        QStringView line = report.lineText(i);
-        while (!line.isEmpty() && line.back() == QLatin1Char(' ')) line.chop(1);
+        std::string_view line = report.lineText(i);
+        while (!line.empty() && line.back() == ' ') line.remove_suffix(1);
         if (i > begin) out += "T*\n";
-        if (line.isEmpty() || report.drawnAsText(i)) continue;
+        if (line.empty() || report.drawnAsText(i)) continue;
         out += '(';
-        for (const QChar ch : line) codes.append(out, ch.unicode());
+        for (std::size_t at = 0; at < line.size();) codes.append(out, nextChar(line, at));
         out += ")Tj\n";
     }
     out += "ET\n";

@@ -7,6 +7,8 @@
 #include <cmath>
 #include <utility>
 
+#include "picture/utf8_chars.h"
+
 namespace korvel {
 
 namespace {
@@ -30,8 +32,11 @@ QFont reportFace() {
     return font;
 }
 
-ReportPages::ReportPages(QString text)
-    : text_(std::move(text)), font_(reportFace()), glyphs_(0x10000), columns_(0x10000, kUnknown) {
+ReportPages::ReportPages(std::vector<std::string> pieces)
+    : pieces_(std::move(pieces)),
+      font_(reportFace()),
+      glyphs_(0x10000),
+      columns_(0x10000, kUnknown) {
     QFont lookup = font_;
     lookup.setPixelSize(static_cast<int>(kLookupPixels));
     raw_ = QRawFont::fromFont(lookup);
@@ -39,30 +44,35 @@ ReportPages::ReportPages(QString text)
     if (!zero.isEmpty()) zeroAdvance_ = raw_.advancesForGlyphIndexes(zero).value(0).x();
     if (!(zeroAdvance_ > 0)) zeroAdvance_ = kLookupPixels / 2;
 
-    qsizetype start = 0;
-    while (start < text_.size()) {
-        qsizetype end = text_.indexOf(QLatin1Char('\n'), start);
-        if (end < 0) end = text_.size();
-        qsizetype length = end - start;
-        if (length > 0 && text_.at(end - 1) == QLatin1Char('\r')) --length;
-        lines_.push_back({start, length});
-        start = end + 1;
+    for (const std::string& piece : pieces_) {
+        const std::string_view text(piece);
+        std::size_t start = 0;
+        while (start < text.size()) {
+            std::size_t end = text.find('\n', start);
+            if (end == std::string_view::npos) end = text.size();
+            std::size_t length = end - start;
+            if (length > 0 && text[end - 1] == '\r') --length;
+            lines_.push_back(text.substr(start, length));
+            start = end + 1;
+        }
     }
     asText_.reserve(lines_.size());
-    for (const Line& line : lines_) {
+    for (const std::string_view line : lines_) {
         bool missing = false;
         widest_ = std::max(widest_, columnsOf(line, missing));
         asText_.push_back(missing);
     }
 }
 
-int ReportPages::columnsOf(char16_t ch) const {
+int ReportPages::columnsOf(char32_t ch) const {
+    if (ch >= 0x10000) return 0;
     std::uint8_t& cols = columns_[ch];
     if (cols == kUnknown) {
-        const QChar c(ch);
-        const QList<quint32> glyph = c.isSurrogate() || c.category() == QChar::Other_Control
-                                         ? QList<quint32>()
-                                         : raw_.glyphIndexesForString(QString(c));
+        const QChar c(static_cast<char16_t>(ch));
+        const QList<quint32> glyph =
+            c.isSurrogate() || c.category() == QChar::Other_Control || ch == kNotAChar
+                ? QList<quint32>()
+                : raw_.glyphIndexesForString(QString(c));
         if (glyph.size() != 1 || glyph.front() == 0) {
             cols = kNoGlyph;
         } else {
@@ -76,14 +86,14 @@ int ReportPages::columnsOf(char16_t ch) const {
 
 // Trailing blanks print nothing and need no room; a character without a
 // glyph counts two columns, as wide as any.
-int ReportPages::columnsOf(const Line& line, bool& missing) const {
-    const QStringView s = text(line);
+int ReportPages::columnsOf(std::string_view line, bool& missing) const {
     int columns = 0, blanks = 0;
-    for (const QChar ch : s) {
-        const int c = columnsOf(ch.unicode());
+    for (std::size_t at = 0; at < line.size();) {
+        const char32_t ch = nextChar(line, at);
+        const int c = columnsOf(ch);
         missing = missing || c == 0;
         columns += c == 0 ? 2 : c;
-        blanks = ch == QLatin1Char(' ') ? blanks + 1 : 0;
+        blanks = ch == U' ' ? blanks + 1 : 0;
     }
     return columns - blanks;
 }
@@ -132,7 +142,7 @@ void ReportPages::paintPage(QPainter& p, int page, const QPointF& topLeft, bool 
     std::vector<std::pair<std::size_t, double>>
         ownText;  // lines drawn as text, and their baselines
     for (std::size_t i = begin; i < end; ++i) {
-        const QStringView s = text(lines_[i]);
+        const std::string_view s = lines_[i];
         const double baseline = origin.y() + static_cast<double>(i - begin) * lineHeight_ + ascent_;
         if (asText_[i]) {
             ownText.emplace_back(i, baseline);
@@ -140,12 +150,13 @@ void ReportPages::paintPage(QPainter& p, int page, const QPointF& topLeft, bool 
         }
         if (onlyAsText) continue;
         double x = origin.x();
-        for (const QChar ch : s) {
-            if (ch != QLatin1Char(' ')) {
-                glyphs.append(glyphs_[ch.unicode()]);
+        for (std::size_t at = 0; at < s.size();) {
+            const char32_t ch = nextChar(s, at);
+            if (ch != U' ') {
+                glyphs.append(glyphOf(ch));
                 positions.append(QPointF(x, baseline));
             }
-            x += columnsOf(ch.unicode()) * column_;
+            x += columnsOf(ch) * column_;
         }
     }
     p.setPen(Qt::black);
@@ -158,7 +169,8 @@ void ReportPages::paintPage(QPainter& p, int page, const QPointF& topLeft, bool 
     }
     p.setFont(font_);
     for (const auto& [i, baseline] : ownText)
-        p.drawText(QPointF(origin.x(), baseline), text(lines_[i]).toString());
+        p.drawText(QPointF(origin.x(), baseline),
+                   QString::fromUtf8(lines_[i].data(), static_cast<qsizetype>(lines_[i].size())));
 }
 
 }  // namespace korvel

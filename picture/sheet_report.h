@@ -15,6 +15,8 @@
 #include <QRectF>
 #include <QString>
 #include <cstdint>
+#include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -27,8 +29,9 @@ QFont reportFace();
 
 class ReportPages {
   public:
-    // `text`: the report, each line ended by CR LF (or LF).
-    explicit ReportPages(QString text);
+    // `pieces`: the report in UTF-8, each line ended by CR LF (or LF), no
+    // line split between two pieces.
+    explicit ReportPages(std::vector<std::string> pieces);
 
     // Chooses the size and cuts the pages: the first page's text takes
     // `firstHeight`, each later page `height`, all `width` (device pixels
@@ -48,14 +51,15 @@ class ReportPages {
 
     // The lines on page `page` (0-based): [first, second).
     std::pair<std::size_t, std::size_t> linesOf(int page) const;
-    QStringView lineText(std::size_t line) const { return text(lines_[line]); }
+    // The line's UTF-8 text, without its line end.
+    std::string_view lineText(std::size_t line) const { return lines_[line]; }
     // Whether the line has a character the face lacks, and so is drawn as
     // ordinary text.
     bool drawnAsText(std::size_t line) const { return asText_[line]; }
     // Columns a character takes, 0 when the face has no glyph for it.
-    int columnsOf(char16_t ch) const;
+    int columnsOf(char32_t ch) const;
     // The face's glyph for a character of a line not drawn as text.
-    std::uint32_t glyphOf(char16_t ch) const { return glyphs_[ch]; }
+    std::uint32_t glyphOf(char32_t ch) const { return ch < 0x10000 ? glyphs_[ch] : 0; }
 
     // Paints page `page` (0-based) with its first line's top at `topLeft`;
     // with `onlyAsText`, only the lines drawn as text (the others are
@@ -65,24 +69,19 @@ class ReportPages {
     static QPointF origin(const QPointF& topLeft);
 
   private:
-    struct Line {
-        qsizetype start = 0, length = 0;
-    };
     // Sets `missing` when the face lacks a character of the line.
-    int columnsOf(const Line& line, bool& missing) const;
-    QStringView text(const Line& line) const {
-        return QStringView(text_).mid(line.start, line.length);
-    }
+    int columnsOf(std::string_view line, bool& missing) const;
 
-    QString text_;
-    std::vector<Line> lines_;
+    std::vector<std::string> pieces_;
+    std::vector<std::string_view> lines_;
     std::vector<bool> asText_;
     std::vector<int> pageStarts_;
     int widest_ = 0;
     double points_ = 0, lineHeight_ = 0, column_ = 0, ascent_ = 0;
     QFont font_;
     QRawFont raw_;
-    // Per UTF-16 code unit: glyph and columns (0: not looked up, 3: no glyph).
+    // Per character of the basic plane: glyph and columns (0: not looked
+    // up, 3: no glyph). Any other character has no glyph.
     mutable std::vector<std::uint32_t> glyphs_;
     mutable std::vector<std::uint8_t> columns_;
     double zeroAdvance_ = 0;

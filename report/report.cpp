@@ -42,4 +42,10 @@ void Report::clear() {
     lines_ = 0;
 }
 
+std::vector<std::string> Report::takeChunks() {
+    std::vector<std::string> out = std::move(chunks_);
+    clear();
+    return out;
+}
+
 }  // namespace korvel

@@ -33,6 +33,8 @@ class Report : public ReportSink {
     std::string text() const;
     // The same text in pieces that each end with a whole line.
     const std::vector<std::string>& chunks() const { return chunks_; }
+    // The pieces, moved out: the report is empty afterwards.
+    std::vector<std::string> takeChunks();
 
     std::size_t size() const { return size_; }
     std::size_t lineCount() const override { return lines_; }

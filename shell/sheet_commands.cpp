@@ -48,7 +48,7 @@ void SheetCommands::keep(std::unique_ptr<SheetInput> sheet) {
 void SheetCommands::computationEnded(const Frame& frame, bool succeeded, const QString& report) {
     if (!succeeded) return keep(nullptr);
     const QDateTime now = QDateTime::currentDateTime();
-    keep(std::make_unique<SheetInput>(sheetInput(frame, report, now)));
+    keep(std::make_unique<SheetInput>(sheetInput(frame, {report.toStdString()}, now)));
 }
 
 void SheetCommands::reset() { keep(nullptr); }

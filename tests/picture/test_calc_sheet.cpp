@@ -68,9 +68,9 @@ TEST(CalcSheet, ReportLinesReadBackAsWritten) {
     ASSERT_TRUE(dir.isValid());
     const std::string path = dir.filePath(QStringLiteral("lines.pdf")).toStdString();
     SheetInput in = exampleSheet();
-    QString report = QStringLiteral("(a) \\b) 面积 [c]\r\nABC \u0E01 DEF\r\n");
-    for (int i = 0; i < 120; ++i) report += QStringLiteral("line %1 结点\r\n").arg(i);
-    in.report = report;
+    std::string report = "(a) \\b) 面积 [c]\r\nABC \u0E01 DEF\r\n";
+    for (int i = 0; i < 120; ++i) report += "line " + std::to_string(i) + " 结点\r\n";
+    in.report = {report};
     writeSheetPdf(path, in);
     const int pages = static_cast<int>(test::pdfPageSizes(path).size());
     ASSERT_GE(pages, 6) << "the report runs onto a second page";
