@@ -5,6 +5,7 @@
 #include <QPagedPaintDevice>
 #include <QPainter>
 #include <QPdfWriter>
+#include <algorithm>
 #include <cmath>
 #include <memory>
 #include <utility>
@@ -95,13 +96,24 @@ SheetInput sheetInput(const Frame& frame, std::vector<std::string> report,
 
 namespace {
 
+// The report's pages as the sheet's own PDF writer takes them
+// (picture/report_pdf_text.h).
+struct OwnReport {
+    // Whether pages without a line drawn as ordinary text are left to it whole.
+    bool wholePages = false;
+    // For each of the report's pages: where its lines go and its number;
+    // the object is -1 for a page the toolkit paints, 0 for one left out.
+    std::vector<ReportTextPage> pages;
+    int pageCount = 0;  // the sheet's
+};
+
 // The title page on the page the device began with (portrait unless the
 // user chose otherwise), the figures on portrait pages; the report, whose
-// lines are wider than tall pages, on landscape pages. With `lineOrigins`,
-// only the report's lines drawn as text are painted, and the top left of
-// each report page's lines is recorded for a writer of its own.
+// lines are wider than tall pages, on landscape pages. With `own`, only
+// the report's lines drawn as text are painted, and the rest is left to a
+// writer of its own.
 int paintPages(QPainter& p, QPagedPaintDevice& device, const SheetInput& in, ReportPages& report,
-               std::vector<QPointF>* lineOrigins) {
+               OwnReport* own) {
     const SheetGeometry first(device, device.pageLayout().orientation());
     const SheetGeometry tall(device, QPageLayout::Portrait);
     const SheetGeometry wide(device, QPageLayout::Landscape);
@@ -113,23 +125,30 @@ int paintPages(QPainter& p, QPagedPaintDevice& device, const SheetInput& in, Rep
     const int pages = 1 + figurePages + report.pageCount();
 
     paintTitlePage(p, first, in);
-    paintRunningLines(p, first, in, 1, pages);
+    paintRunningLines(p, runningLines(device, first, in), 1, pages);
     device.setPageOrientation(QPageLayout::Portrait);
+    const RunningLines tallLines = runningLines(device, tall, in);
     int page = 1;
     for (std::size_t i = 0; i < figures.size(); i += 2) {
         device.newPage();
         paintFigurePage(p, tall, in, figures, i);
-        paintRunningLines(p, tall, in, ++page, pages);
+        paintRunningLines(p, tallLines, ++page, pages);
     }
     device.setPageOrientation(QPageLayout::Landscape);
+    const RunningLines wideLines = runningLines(device, wide, in);
     for (int r = 0; r < report.pageCount(); ++r) {
+        ++page;
+        const bool whole = own != nullptr && own->wholePages && r > 0 && !report.hasTextLines(r);
+        const QPointF origin =
+            ReportPages::origin(body.topLeft() + QPointF(0, r == 0 ? wide.px(kHeadingMm) : 0));
+        if (own != nullptr) own->pages.push_back({whole ? 0 : -1, origin.x(), origin.y(), page});
+        if (whole) continue;
         device.newPage();
-        QRectF area = body;
-        if (r == 0) area = paintHeading(p, wide, body, QString::fromUtf8(kReportHeading));
-        report.paintPage(p, r, area.topLeft(), lineOrigins != nullptr);
-        if (lineOrigins != nullptr) lineOrigins->push_back(ReportPages::origin(area.topLeft()));
-        paintRunningLines(p, wide, in, ++page, pages);
+        if (r == 0) paintHeading(p, wide, body, QString::fromUtf8(kReportHeading));
+        report.paintPage(p, r, origin, own != nullptr);
+        paintRunningLines(p, wideLines, page, pages);
     }
+    if (own != nullptr) own->pageCount = pages;
     return pages;
 }
 
@@ -138,9 +157,10 @@ PageMapping landscapeMapping(const QPdfWriter& pdf) {
     QPageLayout layout = pdf.pageLayout();
     layout.setOrientation(QPageLayout::Landscape);
     const QRect paint = layout.paintRectPixels(pdf.resolution());
+    const QRect full = layout.fullRectPoints();
     return {72.0 / pdf.resolution(), static_cast<double>(paint.left()),
-            static_cast<double>(paint.top()),
-            static_cast<double>(layout.fullRectPoints().height())};
+            static_cast<double>(paint.top()), static_cast<double>(full.width()),
+            static_cast<double>(full.height())};
 }
 
 void setUp(QPdfWriter& pdf, const SheetInput& input) {
@@ -152,6 +172,30 @@ void setUp(QPdfWriter& pdf, const SheetInput& input) {
     pdf.setCreator(programName());
 }
 
+// Whether `face` has every character of the running lines of the pages
+// the sheet's own writer writes whole.
+bool setsRunningLines(const PdfFace& face, const RunningLines& lines) {
+    const QString texts =
+        lines.title.text + lines.number.text + RunningLines::footText(1234567890, 0);
+    return std::all_of(texts.begin(), texts.end(), [&face](QChar c) {
+        return !c.isSurrogate() && face.glyph(c.unicode()) != 0;
+    });
+}
+
+// The report's pages that the toolkit painted, in order, are the last
+// pages of its file.
+std::vector<ReportTextPage> withObjects(std::vector<ReportTextPage> pages,
+                                        const std::vector<int>& all) {
+    std::size_t byToolkit = 0;
+    for (const ReportTextPage& p : pages) byToolkit += p.object < 0 ? 1 : 0;
+    if (all.size() < byToolkit) throw FileError("无法读取生成的 PDF：页数不符");
+    std::size_t next = all.size() - byToolkit;
+    for (ReportTextPage& p : pages) {
+        if (p.object < 0) p.object = all[next++];
+    }
+    return pages;
+}
+
 }  // namespace
 
 int paintSheet(QPainter& p, QPagedPaintDevice& device, const SheetInput& in) {
@@ -159,38 +203,37 @@ int paintSheet(QPainter& p, QPagedPaintDevice& device, const SheetInput& in) {
     return paintPages(p, device, in, report, nullptr);
 }
 
-// The toolkit writes every page but the report's lines, which go in after
-// it as an update of the file (picture/report_pdf_text.h). Without the
-// report's face file at hand, the toolkit writes them too.
+// The toolkit writes the title page, the figures and the report's first
+// page; the rest of the report goes in after it as an update of the file
+// (picture/report_pdf_text.h). Without the report's face file at hand,
+// the toolkit writes all of it, and without the sheet's face, every page
+// but the report's lines.
 void writeSheetPdf(const std::string& path, const SheetInput& input) {
     const std::unique_ptr<PdfFace> face = PdfFace::open(reportFace().family().toStdString());
+    const std::unique_ptr<PdfFace> sans =
+        face ? PdfFace::open(sheetFont(9).family().toStdString()) : nullptr;
     ReportPages report(input.report);
-    std::vector<QPointF> origins;
+    OwnReport own;
     std::string written;
-    PageMapping mapping;
     PdfFileDevice file(path);
     file.copyInto(face ? &written : nullptr);
-    {
-        QPdfWriter pdf(&file);
-        setUp(pdf, input);
-        mapping = landscapeMapping(pdf);
-        QPainter painter;
-        if (!painter.begin(&pdf)) throw FileError("无法开始写入图文计算书 " + path);
-        paintPages(painter, pdf, input, report, face ? &origins : nullptr);
-        if (!painter.end()) throw FileError("图文计算书 " + path + " 未能写完");
-    }
+    QPdfWriter pdf(&file);
+    setUp(pdf, input);
+    const RunningLines lines = runningLines(pdf, SheetGeometry(pdf, QPageLayout::Landscape), input);
+    own.wholePages = sans && setsRunningLines(*sans, lines);
+    QPainter painter;
+    if (!painter.begin(&pdf)) throw FileError("无法开始写入图文计算书 " + path);
+    paintPages(painter, pdf, input, report, face ? &own : nullptr);
+    if (!painter.end()) throw FileError("图文计算书 " + path + " 未能写完");
     file.copyInto(nullptr);
     if (face) {
         PdfUpdate update(written, [&file](std::string_view bytes) {
             file.write(bytes.data(), static_cast<qint64>(bytes.size()));
         });
-        const std::vector<int>& all = update.pages();
-        if (all.size() < origins.size()) throw FileError("图文计算书 " + path + " 的页数不符");
-        std::vector<ReportTextPage> pages;
-        const std::size_t firstReport = all.size() - origins.size();
-        for (std::size_t i = 0; i < origins.size(); ++i)
-            pages.push_back({all[firstReport + i], origins[i].x(), origins[i].y()});
-        writeReportText(update, report, *face, mapping, pages);
+        const ReportFaces faces{*face, own.wholePages ? sans.get() : nullptr, &lines,
+                                own.pageCount};
+        writeReportText(update, report, faces, landscapeMapping(pdf),
+                        withObjects(own.pages, update.pages()));
         update.finish();
     }
     file.commit();

@@ -83,4 +83,16 @@ QString valueText(double v) {
 }
 QString utf8(const std::string& s) { return QString::fromStdString(s); }
 
+void appendPoint(QPolygonF& line, const QPointF& at) {
+    constexpr double kSamePoint = 0.5;
+    if (line.size() > 1) {
+        const QPointF d = at - line.back();
+        if (std::fabs(d.x()) < kSamePoint && std::fabs(d.y()) < kSamePoint) {
+            line.back() = at;
+            return;
+        }
+    }
+    line << at;
+}
+
 }  // namespace korvel

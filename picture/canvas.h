@@ -6,6 +6,7 @@
 
 #include <QFont>
 #include <QPainter>
+#include <QPolygonF>
 #include <QRectF>
 #include <QString>
 #include <unordered_set>
@@ -45,6 +46,12 @@ struct Canvas : Scene {
     QFont font;
     LabelLayout labels;
 };
+
+// Appends `at` to a line, or moves the line's last point there when both
+// lie within half a device pixel (a line's first point always stays): a
+// frame of thousands of members draws as it looks, not one segment per
+// sample that no one can tell apart.
+void appendPoint(QPolygonF& line, const QPointF& at);
 
 // The fixed-3 text of a value as a label (the report's form); a value too
 // large for it to stay legible is written in the report's exponent form.

@@ -81,50 +81,52 @@ void drawSigns(Canvas& c, const std::vector<Sample>& s, QPointF start, QPointF a
     }
 }
 
-// Device pixels below which two outline points are one, and two hatch
-// lines of a member are drawn as one: a frame of thousands of members
-// draws as it looks, not one stroke per sample that no one can tell apart.
-constexpr double kSamePoint = 0.5;
-constexpr double kHatchGap = 1.5;
+// Device pixels along a member below which two samples (other than an
+// end, a load or an extreme) are one, and two hatch lines are drawn as one.
+constexpr double kSampleGap = 1.5;
 
-void addPoint(QPolygonF& shape, const QPointF& at) {
-    if (shape.size() > 1) {
-        const QPointF d = at - shape.back();
-        if (std::fabs(d.x()) < kSamePoint && std::fabs(d.y()) < kSamePoint)
-            shape.back() = at;
-        else
-            shape << at;
-    } else {
-        shape << at;
+// The samples worth drawing at `step` device pixels per unit of x: every
+// labelled one, and the others no closer than kSampleGap to the last kept.
+std::vector<Sample> visible(const std::vector<Sample>& s, double step) {
+    std::vector<Sample> out;
+    double last = -kSampleGap;
+    for (const Sample& p : s) {
+        const double at = p.x * step;
+        if (!p.labelled && at - last < kSampleGap) continue;
+        out.push_back(p);
+        last = at;
     }
+    return out;
 }
 
-void drawMember(Canvas& c, const MemberResult& m, const std::vector<Sample>& s, Quantity q,
+void drawMember(Canvas& c, const MemberResult& m, const std::vector<Sample>& all, Quantity q,
                 double k) {
     const QPointF start = c.node(m.start);
     const QPointF axis = (c.node(m.end) - start) / m.line.length();  // device per unit x
     const QPointF dir = ordinateDirection(m.line, q);
+    const double step = std::hypot(axis.x(), axis.y());  // device pixels per unit x
+    const std::vector<Sample> kept = visible(all, step);
     QPolygonF shape;
     shape << start;
-    for (const Sample& p : s) addPoint(shape, start + axis * p.x + dir * (p.value * k));
+    for (const Sample& p : kept) appendPoint(shape, start + axis * p.x + dir * (p.value * k));
     shape << start + axis * m.line.length();
     const QColor colour = colourOf(q);
     c.p.setPen(Qt::NoPen);
     c.p.setBrush(QColor(colour.red(), colour.green(), colour.blue(), 40));
     c.p.drawPolygon(shape);
     c.p.setPen(QPen(QColor(colour.red(), colour.green(), colour.blue(), 110), 0.8));
-    const double step = std::hypot(axis.x(), axis.y());  // device pixels per unit x
-    double last = -1;
-    for (std::size_t i = 0; i < s.size(); ++i) {
-        const double at = s[i].x * step;
-        // The last sample (the member's end) is always drawn.
-        if (i + 1 < s.size() && last >= 0 && at - last < kHatchGap) continue;
-        c.p.drawLine(start + axis * s[i].x, start + axis * s[i].x + dir * (s[i].value * k));
+    double last = -kSampleGap;
+    for (std::size_t i = 0; i < kept.size(); ++i) {
+        const double at = kept[i].x * step;
+        // The member's end is always drawn.
+        if (i + 1 < kept.size() && at - last < kSampleGap) continue;
+        c.p.drawLine(start + axis * kept[i].x,
+                     start + axis * kept[i].x + dir * (kept[i].value * k));
         last = at;
     }
     c.p.setPen(QPen(colour, 1.6));
     c.p.drawPolyline(shape.mid(1, shape.size() - 2));
-    if (q != Quantity::M) drawSigns(c, s, start, axis, dir, k);
+    if (q != Quantity::M) drawSigns(c, kept, start, axis, dir, k);
 }
 
 void labelMember(Canvas& c, const MemberResult& m, const std::vector<Sample>& s, Quantity q,

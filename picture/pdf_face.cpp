@@ -107,6 +107,10 @@ std::uint32_t PdfFace::glyph(char32_t ch) const {
     return hb_font_get_nominal_glyph(font_, ch, &g) ? g : 0;
 }
 
+int PdfFace::advance(std::uint32_t glyph) const {
+    return static_cast<int>(hb_font_get_glyph_h_advance(font_, glyph));
+}
+
 // Only the outlines are wanted: the layout tables are dropped (which also
 // spares working out what they would pull in), and the outlines are
 // written without subroutines or hints, the quickest form to cut.

@@ -25,6 +25,8 @@ class PdfFace {
 
     // The face's glyph for `ch`, 0 when it has none.
     std::uint32_t glyph(char32_t ch) const;
+    // The glyph's advance in units of the em.
+    int advance(std::uint32_t glyph) const;
     // The compact outlines of `glyphs` (and of glyph 0), in the face's
     // glyph numbers as CIDs. Throws FileError when they cannot be made.
     std::string subset(const std::vector<std::uint32_t>& glyphs) const;

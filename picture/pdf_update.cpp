@@ -85,8 +85,8 @@ void PdfUpdate::parseTrailer() {
 }
 
 void PdfUpdate::parsePages() {
-    const int tree = referenceAfter(object(root_), "/Pages");
-    const std::string_view pages = object(tree);
+    tree_ = referenceAfter(object(root_), "/Pages");
+    const std::string_view pages = object(tree_);
     std::size_t at = pages.find("/Kids");
     const std::size_t end = pages.find(']', at);
     if (at == std::string_view::npos || end == std::string_view::npos) unreadable("/Kids");
@@ -99,6 +99,13 @@ void PdfUpdate::parsePages() {
         if (wordAt(pages, at) != "R") unreadable("/Kids");
         pages_.push_back(static_cast<int>(number));
     }
+}
+
+void PdfUpdate::writePages(const std::vector<int>& pages) {
+    std::string body = "<< /Type /Pages /Kids [";
+    for (const int page : pages) body += std::to_string(page) + " 0 R ";
+    body += "] /Count " + std::to_string(pages.size()) + " >>";
+    write(tree_, body);
 }
 
 std::string_view PdfUpdate::object(int number) const {

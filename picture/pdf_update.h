@@ -25,8 +25,11 @@ class PdfUpdate {
     // when the file's structure cannot be read.
     PdfUpdate(std::string_view original, Sink sink);
 
-    // The page objects, in page order.
+    // The page objects, in page order, and the page tree they belong to.
     const std::vector<int>& pages() const { return pages_; }
+    int pageTree() const { return tree_; }
+    // Writes a new version of the page tree holding `pages`, in that order.
+    void writePages(const std::vector<int>& pages);
     // The text of object `number` between "obj" and "endobj" (up to
     // "stream" for a stream). Throws FileError when it has none.
     std::string_view object(int number) const;
@@ -52,7 +55,7 @@ class PdfUpdate {
     std::vector<int> pages_;
     std::size_t at_ = 0;  // offset of the next appended byte
     std::size_t previousXref_ = 0;
-    int size_ = 0, root_ = 0, info_ = 0;
+    int size_ = 0, root_ = 0, info_ = 0, tree_ = 0;
 };
 
 // The object number of the first reference "<n> 0 R" after `key` in `dict`,

@@ -81,8 +81,8 @@ double drawDeformed(Canvas& c) {
         for (std::size_t k = 0; k < motion[i].size(); ++k) {
             const double t = static_cast<double>(k) / kCurvePoints;
             const QPointF& d = motion[i][k];
-            line << c.map.toDevice(a.x + (b.x - a.x) * t + factor * d.x(),
-                                   a.y + (b.y - a.y) * t + factor * d.y());
+            appendPoint(line, c.map.toDevice(a.x + (b.x - a.x) * t + factor * d.x(),
+                                             a.y + (b.y - a.y) * t + factor * d.y()));
         }
         c.p.drawPolyline(line);
     }

@@ -137,32 +137,76 @@ QFont sheetFont(double points, bool bold) {
     return font;
 }
 
-void paintRunningLines(QPainter& p, const SheetGeometry& g, const SheetInput& in, int page,
-                       int pages) {
+namespace {
+
+// `text` in `font`, made smaller down to 7 points and then shortened with
+// an ellipsis until it fits `width`; the font it takes.
+std::pair<QFont, QString> fitted(QPaintDevice& device, QFont font, const QString& text,
+                                 double width) {
+    while (QFontMetricsF(font, &device).horizontalAdvance(text) > width && font.pointSizeF() > 7)
+        font.setPointSizeF(font.pointSizeF() - 0.5);
+    return {font, QFontMetricsF(font, &device).elidedText(text, Qt::ElideRight, width)};
+}
+
+}  // namespace
+
+RunningLines runningLines(QPaintDevice& device, const SheetGeometry& g, const SheetInput& in) {
+    RunningLines r;
     const QRectF body = g.body();
-    p.setFont(sheetFont(kSmallPoints));
-    if (page > 1) {
-        const QRectF header(g.page.left(), g.page.top(), g.page.width(), g.px(kHeaderMm - 3));
-        const double half = header.width() / 2 - g.px(2);
-        p.setPen(Qt::black);
-        p.drawText(
-            header, Qt::AlignLeft | Qt::AlignBottom,
-            fitText(p, sheetFont(kSmallPoints), QStringLiteral("题名：") + in.heading[0], half));
-        p.drawText(
-            header, Qt::AlignRight | Qt::AlignBottom,
-            fitText(p, sheetFont(kSmallPoints), QStringLiteral("编号：") + in.heading[1], half));
-        p.setPen(rule(g));
-        p.drawLine(QPointF(body.left(), header.bottom() + g.px(1)),
-                   QPointF(body.right(), header.bottom() + g.px(1)));
-    }
-    const QRectF foot(g.page.left(), body.bottom() + g.px(3), g.page.width(), g.px(kHeaderMm - 3));
-    p.setPen(rule(g));
-    p.drawLine(QPointF(body.left(), body.bottom() + g.px(2)),
-               QPointF(body.right(), body.bottom() + g.px(2)));
+    const QRectF header(g.page.left(), g.page.top(), g.page.width(), g.px(kHeaderMm - 3));
+    const double half = header.width() / 2 - g.px(2);
+    // Set on the header's bottom edge: the baseline a descent above it.
+    const auto place = [&](const QString& text, bool right) {
+        auto [font, shown] = fitted(device, sheetFont(kSmallPoints), text, half);
+        const QFontMetricsF m(font, &device);
+        const double x = right ? header.right() - m.horizontalAdvance(shown) : header.left();
+        return PlacedText{shown, font, QPointF(x, header.bottom() - m.descent())};
+    };
+    r.title = place(QStringLiteral("题名：") + in.heading[0], false);
+    r.number = place(QStringLiteral("编号：") + in.heading[1], true);
+    r.headerRule =
+        QLineF(body.left(), header.bottom() + g.px(1), body.right(), header.bottom() + g.px(1));
+    r.footRule =
+        QLineF(body.left(), body.bottom() + g.px(2), body.right(), body.bottom() + g.px(2));
+    r.ruleWidth = g.px(kRuleWidthMm);
+    r.footFont = sheetFont(kSmallPoints);
+    const QFontMetricsF m(r.footFont, &device);
+    r.footCentre = g.page.center().x();
+    r.footBaseline = body.bottom() + g.px(3) + m.ascent();
+    r.footMetrics_ = std::make_shared<QFontMetricsF>(m);
+    return r;
+}
+
+QString RunningLines::footText(int page, int pages) {
+    return QStringLiteral("第 %1 页 共 %2 页").arg(page).arg(pages);
+}
+
+double RunningLines::footAdvance(const QString& text) const {
+    return footMetrics_->horizontalAdvance(text);
+}
+
+PlacedText RunningLines::foot(int page, int pages) const {
+    const QString text = footText(page, pages);
+    return {text, footFont, QPointF(footCentre - footAdvance(text) / 2, footBaseline)};
+}
+
+void paintRunningLines(QPainter& p, const RunningLines& lines, int page, int pages) {
+    const QPen rule(Qt::black, lines.ruleWidth);
+    const auto text = [&p](const PlacedText& t) {
+        p.setFont(t.font);
+        p.drawText(t.baseline, t.text);
+    };
     p.setPen(Qt::black);
-    p.setFont(sheetFont(kSmallPoints));
-    p.drawText(foot, Qt::AlignHCenter | Qt::AlignTop,
-               QStringLiteral("第 %1 页 共 %2 页").arg(page).arg(pages));
+    if (page > 1) {
+        text(lines.title);
+        text(lines.number);
+        p.setPen(rule);
+        p.drawLine(lines.headerRule);
+    }
+    p.setPen(rule);
+    p.drawLine(lines.footRule);
+    p.setPen(Qt::black);
+    text(lines.foot(page, pages));
 }
 
 QRectF paintHeading(QPainter& p, const SheetGeometry& g, const QRectF& area, const QString& text) {

@@ -4,13 +4,17 @@
 #pragma once
 
 #include <QFont>
+#include <QFontMetricsF>
+#include <QLineF>
 #include <QPageLayout>
 #include <QRectF>
 #include <QString>
+#include <memory>
 
 #include "picture/calc_sheet.h"
 
 class QPagedPaintDevice;
+class QPaintDevice;
 class QPainter;
 
 namespace korvel {
@@ -34,10 +38,35 @@ QFont sheetFont(double points, bool bold = false);
 // Height of a section heading ("五、弯矩图") and the gap below it, in millimetres.
 inline constexpr double kHeadingMm = 9;
 
-// Paints the heading and the foot "第 n 页 共 m 页" (page 1-based); the
+// A line of text set at its baseline's start, in device pixels.
+struct PlacedText {
+    QString text;
+    QFont font;
+    QPointF baseline;
+};
+
+// The running header (题名 left, 编号 right, a rule below) and the foot (a
+// rule, "第 n 页 共 m 页" centred below it) of the pages of one geometry.
+struct RunningLines {
+    PlacedText title, number;
+    QLineF headerRule, footRule;
+    double ruleWidth = 0;  // device pixels
+    QFont footFont;
+    double footCentre = 0, footBaseline = 0;
+    double footAdvance(const QString& text) const;  // device pixels
+
+    static QString footText(int page, int pages);
+    PlacedText foot(int page, int pages) const;
+
+    std::shared_ptr<QFontMetricsF> footMetrics_;  // of footFont on the device
+};
+
+// The running lines of the pages of `g` on `device`.
+RunningLines runningLines(QPaintDevice& device, const SheetGeometry& g, const SheetInput& in);
+
+// Paints the header and the foot "第 n 页 共 m 页" (page 1-based); the
 // title page has no running header.
-void paintRunningLines(QPainter& p, const SheetGeometry& g, const SheetInput& in, int page,
-                       int pages);
+void paintRunningLines(QPainter& p, const RunningLines& lines, int page, int pages);
 
 // Paints a section heading at the top of `area`; returns the area below it.
 QRectF paintHeading(QPainter& p, const SheetGeometry& g, const QRectF& area, const QString& text);

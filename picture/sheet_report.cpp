@@ -32,11 +32,8 @@ QFont reportFace() {
     return font;
 }
 
-ReportPages::ReportPages(std::vector<std::string> pieces)
-    : pieces_(std::move(pieces)),
-      font_(reportFace()),
-      glyphs_(0x10000),
-      columns_(0x10000, kUnknown) {
+ReportPages::ReportPages(const std::vector<std::string>& pieces)
+    : font_(reportFace()), glyphs_(0x10000), columns_(0x10000, kUnknown) {
     QFont lookup = font_;
     lookup.setPixelSize(static_cast<int>(kLookupPixels));
     raw_ = QRawFont::fromFont(lookup);
@@ -44,7 +41,7 @@ ReportPages::ReportPages(std::vector<std::string> pieces)
     if (!zero.isEmpty()) zeroAdvance_ = raw_.advancesForGlyphIndexes(zero).value(0).x();
     if (!(zeroAdvance_ > 0)) zeroAdvance_ = kLookupPixels / 2;
 
-    for (const std::string& piece : pieces_) {
+    for (const std::string& piece : pieces) {
         const std::string_view text(piece);
         std::size_t start = 0;
         while (start < text.size()) {
@@ -128,6 +125,14 @@ std::pair<std::size_t, std::size_t> ReportPages::linesOf(int page) const {
     const std::size_t end =
         page + 1 < pageCount() ? static_cast<std::size_t>(pageStarts_.at(page + 1)) : lines_.size();
     return {begin, end};
+}
+
+bool ReportPages::hasTextLines(int page) const {
+    const auto [begin, end] = linesOf(page);
+    for (std::size_t i = begin; i < end; ++i) {
+        if (asText_[i]) return true;
+    }
+    return false;
 }
 
 QPointF ReportPages::origin(const QPointF& topLeft) {

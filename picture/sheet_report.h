@@ -30,8 +30,9 @@ QFont reportFace();
 class ReportPages {
   public:
     // `pieces`: the report in UTF-8, each line ended by CR LF (or LF), no
-    // line split between two pieces.
-    explicit ReportPages(std::vector<std::string> pieces);
+    // line split between two pieces. The pieces are read where they are:
+    // they must outlive the pages.
+    explicit ReportPages(const std::vector<std::string>& pieces);
 
     // Chooses the size and cuts the pages: the first page's text takes
     // `firstHeight`, each later page `height`, all `width` (device pixels
@@ -56,6 +57,8 @@ class ReportPages {
     // Whether the line has a character the face lacks, and so is drawn as
     // ordinary text.
     bool drawnAsText(std::size_t line) const { return asText_[line]; }
+    // Whether a line of page `page` is drawn as text.
+    bool hasTextLines(int page) const;
     // Columns a character takes, 0 when the face has no glyph for it.
     int columnsOf(char32_t ch) const;
     // The face's glyph for a character of a line not drawn as text.
@@ -72,7 +75,6 @@ class ReportPages {
     // Sets `missing` when the face lacks a character of the line.
     int columnsOf(std::string_view line, bool& missing) const;
 
-    std::vector<std::string> pieces_;
     std::vector<std::string_view> lines_;
     std::vector<bool> asText_;
     std::vector<int> pageStarts_;
