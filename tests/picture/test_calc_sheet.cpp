@@ -59,31 +59,47 @@ TEST(CalcSheet, PagesTakeTheDevicesSizeAndTheFirstPageItsOrientation) {
     EXPECT_NE(text.find("2024-05-06 07:08:09"), std::string::npos) << text;
 }
 
-// The report's lines are written into the PDF as text strings of their
-// own: characters that are PDF syntax read back as themselves, a line
-// with a character the report's face lacks is still set (as ordinary
-// text), and every line lands on its page in order.
-TEST(CalcSheet, ReportLinesReadBackAsWritten) {
+// The report's pages are written into the PDF by a writer of their own:
+// characters that are PDF syntax read back as themselves, a line with a
+// character the report's face lacks is still set (as ordinary text, its
+// page by the toolkit), and every line and every page lands in order.
+TEST(CalcSheet, ReportLinesAndPagesReadBackAsWritten) {
     QTemporaryDir dir;
     ASSERT_TRUE(dir.isValid());
     const std::string path = dir.filePath(QStringLiteral("lines.pdf")).toStdString();
     SheetInput in = exampleSheet();
     std::string report = "(a) \\b) 面积 [c]\r\nABC \u0E01 DEF\r\n";
-    for (int i = 0; i < 120; ++i) report += "line " + std::to_string(i) + " 结点\r\n";
+    for (int i = 0; i < 200; ++i) {
+        report += "line " + std::to_string(i) + " 结点\r\n";
+        if (i == 100) report += "XYZ \u0E01 UVW\r\n";
+    }
     in.report = {report};
     writeSheetPdf(path, in);
     const int pages = static_cast<int>(test::pdfPageSizes(path).size());
-    ASSERT_GE(pages, 6) << "the report runs onto a second page";
+    ASSERT_GE(pages, 8) << "the report runs over several pages";
     const std::string all = test::pdfText(path);
+    for (int page = 1, at = 0; page <= pages; ++page) {
+        const std::string foot =
+            "第 " + std::to_string(page) + " 页 共 " + std::to_string(pages) + " 页";
+        const std::size_t found = all.find(foot, static_cast<std::size_t>(at));
+        ASSERT_NE(found, std::string::npos) << foot;
+        at = static_cast<int>(found);
+        if (page > 1) {
+            EXPECT_NE(test::pdfText(path, page, page).find("编号：VS-100"), std::string::npos)
+                << "page " << page;
+        }
+    }
     const std::string text = all.substr(std::min(all.find("九、计算书正文"), all.size()));
     EXPECT_NE(text.find("(a) \\b) 面积 [c]"), std::string::npos) << text;
     EXPECT_TRUE(std::regex_search(text, std::regex("ABC .*DEF"))) << text;
     std::size_t at = 0;
-    for (int i = 0; i < 120; ++i) {
+    for (int i = 0; i < 200; ++i) {
         at = text.find("line " + std::to_string(i) + " 结点", at);
         ASSERT_NE(at, std::string::npos) << "line " << i;
+        if (i == 100) {
+            EXPECT_TRUE(std::regex_search(text.substr(at, 200), std::regex("XYZ .*UVW")));
+        }
     }
-    EXPECT_NE(test::pdfText(path, pages, pages).find("line 119"), std::string::npos);
 }
 
 TEST(CalcSheet, AnUnreadablePdfIsAFileError) {
