@@ -1,7 +1,9 @@
 #include "picture/diagram_layer.h"
 
+#include <QLineF>
 #include <QPainterPath>
 #include <QPolygonF>
+#include <QVector>
 #include <algorithm>
 #include <cmath>
 #include <vector>
@@ -115,15 +117,16 @@ void drawMember(Canvas& c, const MemberResult& m, const std::vector<Sample>& all
     c.p.setBrush(QColor(colour.red(), colour.green(), colour.blue(), 40));
     c.p.drawPolygon(shape);
     c.p.setPen(QPen(QColor(colour.red(), colour.green(), colour.blue(), 110), 0.8));
+    // One batch of hatch lines for the member: one path for the painter.
+    QVector<QLineF> hatch;
     double last = -kSampleGap;
-    for (std::size_t i = 0; i < kept.size(); ++i) {
-        const double at = kept[i].x * step;
-        // The member's end is always drawn.
-        if (i + 1 < kept.size() && at - last < kSampleGap) continue;
-        c.p.drawLine(start + axis * kept[i].x,
-                     start + axis * kept[i].x + dir * (kept[i].value * k));
+    for (const Sample& p : kept) {
+        const double at = p.x * step;
+        if (at - last < kSampleGap) continue;
+        hatch.append(QLineF(start + axis * p.x, start + axis * p.x + dir * (p.value * k)));
         last = at;
     }
+    c.p.drawLines(hatch);
     c.p.setPen(QPen(colour, 1.6));
     c.p.drawPolyline(shape.mid(1, shape.size() - 2));
     if (q != Quantity::M) drawSigns(c, kept, start, axis, dir, k);
