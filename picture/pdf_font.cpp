@@ -73,6 +73,21 @@ void PdfFont::appendString(std::string& out, std::string_view utf8) {
     out += ')';
 }
 
+// Printable ASCII is its own code: the text goes in as it is, but for the
+// escapes, once each of its characters has its code.
+void PdfFont::appendAscii(std::string& out, std::string_view ascii) {
+    std::size_t from = 0;
+    for (std::size_t i = 0; i < ascii.size(); ++i) {
+        const auto c = static_cast<unsigned char>(ascii[i]);
+        if (codeOf_[c] == 0) codeOf_[c] = assign(c);
+        if (plain(c)) continue;
+        out.append(ascii, from, i - from);
+        out += '\\';
+        from = i;
+    }
+    out.append(ascii, from, ascii.size() - from);
+}
+
 // A printable ASCII character is its own code; anything else takes the
 // next two-byte code whose low byte needs no escape.
 std::uint16_t PdfFont::assign(char32_t ch) {

@@ -49,6 +49,8 @@ class PdfFont {
     void append(std::string& out, char32_t ch);
     // Appends "(<codes of the UTF-8 text>)".
     void appendString(std::string& out, std::string_view utf8);
+    // Appends the codes of a text of printable ASCII only (no parentheses).
+    void appendAscii(std::string& out, std::string_view ascii);
 
     // The object number of the font, for the pages' resources.
     int object() const { return objects_[0]; }

@@ -52,7 +52,11 @@ void appendLines(std::string& out, const ReportPages& report, int page, const Re
         if (i > begin) out += "T*\n";
         if (line.empty() || report.drawnAsText(i)) continue;
         out += '(';
-        for (std::size_t at = 0; at < line.size();) font.append(out, nextChar(line, at));
+        if (printableAscii(line)) {
+            font.appendAscii(out, line);
+        } else {
+            for (std::size_t at = 0; at < line.size();) font.append(out, nextChar(line, at));
+        }
         out += ")Tj\n";
     }
     out += "ET\n";

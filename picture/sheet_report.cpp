@@ -24,6 +24,12 @@ constexpr std::uint8_t kNoGlyph = 3;
 
 }  // namespace
 
+bool printableAscii(std::string_view line) {
+    unsigned outside = 0;
+    for (const char c : line) outside |= static_cast<unsigned char>(c) - 0x20U >= 0x5FU ? 1U : 0U;
+    return outside == 0;
+}
+
 QFont reportFace() {
     QFont font(QStringLiteral("Noto Sans Mono CJK SC"));
     font.setStyleHint(QFont::Monospace);
@@ -40,6 +46,9 @@ ReportPages::ReportPages(const std::vector<std::string>& pieces)
     const QList<quint32> zero = raw_.glyphIndexesForString(QStringLiteral("0"));
     if (!zero.isEmpty()) zeroAdvance_ = raw_.advancesForGlyphIndexes(zero).value(0).x();
     if (!(zeroAdvance_ > 0)) zeroAdvance_ = kLookupPixels / 2;
+
+    asciiOneColumn_ = true;
+    for (char32_t c = 0x20; c < 0x7F; ++c) asciiOneColumn_ = asciiOneColumn_ && columnsOf(c) == 1;
 
     for (const std::string& piece : pieces) {
         const std::string_view text(piece);
@@ -84,6 +93,11 @@ int ReportPages::columnsOf(char32_t ch) const {
 // Trailing blanks print nothing and need no room; a character without a
 // glyph counts two columns, as wide as any.
 int ReportPages::columnsOf(std::string_view line, bool& missing) const {
+    if (asciiOneColumn_ && printableAscii(line)) {
+        std::size_t end = line.size();
+        while (end > 0 && line[end - 1] == ' ') --end;
+        return static_cast<int>(end);
+    }
     int columns = 0, blanks = 0;
     for (std::size_t at = 0; at < line.size();) {
         const char32_t ch = nextChar(line, at);

@@ -27,6 +27,9 @@ namespace korvel {
 // The face of the report's text, the one the window's panes use.
 QFont reportFace();
 
+// Whether every byte of `line` is a printable ASCII character.
+bool printableAscii(std::string_view line);
+
 class ReportPages {
   public:
     // `pieces`: the report in UTF-8, each line ended by CR LF (or LF), no
@@ -87,6 +90,7 @@ class ReportPages {
     mutable std::vector<std::uint32_t> glyphs_;
     mutable std::vector<std::uint8_t> columns_;
     double zeroAdvance_ = 0;
+    bool asciiOneColumn_ = false;  // every printable ASCII character has a glyph one column wide
 };
 
 }  // namespace korvel

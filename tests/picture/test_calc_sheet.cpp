@@ -68,7 +68,7 @@ TEST(CalcSheet, ReportLinesAndPagesReadBackAsWritten) {
     ASSERT_TRUE(dir.isValid());
     const std::string path = dir.filePath(QStringLiteral("lines.pdf")).toStdString();
     SheetInput in = exampleSheet();
-    std::string report = "(a) \\b) 面积 [c]\r\nABC \u0E01 DEF\r\n";
+    std::string report = "(a) \\b) 面积 [c]\r\nABC \u0E01 DEF\r\n(ascii) \\only)\r\n";
     for (int i = 0; i < 200; ++i) {
         report += "line " + std::to_string(i) + " 结点\r\n";
         if (i == 100) report += "XYZ \u0E01 UVW\r\n";
@@ -92,6 +92,7 @@ TEST(CalcSheet, ReportLinesAndPagesReadBackAsWritten) {
     const std::string text = all.substr(std::min(all.find("九、计算书正文"), all.size()));
     EXPECT_NE(text.find("(a) \\b) 面积 [c]"), std::string::npos) << text;
     EXPECT_TRUE(std::regex_search(text, std::regex("ABC .*DEF"))) << text;
+    EXPECT_NE(text.find("(ascii) \\only)"), std::string::npos) << text;
     std::size_t at = 0;
     for (int i = 0; i < 200; ++i) {
         at = text.find("line " + std::to_string(i) + " 结点", at);
