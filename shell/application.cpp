@@ -7,9 +7,9 @@
 #include <cstring>
 #include <utility>
 
+#include "shell/resources.h"
 #include "ui/fonts.h"
 #include "ui/picture.h"
-#include "ui/resources.h"
 
 namespace korvel {
 

@@ -7,9 +7,13 @@
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QStringDecoder>
 #include <QTextEdit>
+#include <cstdint>
+#include <cstring>
 #include <exception>
 #include <functional>
+#include <string_view>
 #include <utility>
 
 #include "analysis/driver.h"
@@ -39,6 +43,7 @@ class WindowHooks : public MainHooks {
         QFrame& frmplan;
         FrameDocument& document;
         std::function<void()>& baselayout;
+        std::function<void()>& togglePanes;
     };
 
     WindowHooks(Parts parts, Report& report, ComputationCommand& command, BusyCursor& busy,
@@ -47,15 +52,17 @@ class WindowHooks : public MainHooks {
 
     void loadCaseDone(int done, int total) override { progress_.loadCaseDone(done, total); }
 
-    // The report reaches the panes after the layout changed, so the long
-    // text is laid out once at the pane's final size; the hidden mirror
-    // Tsend keeps it until it is read.
+    // The report goes into Tsend1 only once the panes have their final
+    // size (after the raw data and the pane toggle, in showResults), so the
+    // long text is laid out once; the hidden mirror Tsend keeps it until it
+    // is read.
     void showReport(ReportSink&) override {
         progress_.showingReport();
-        const QString text = paneText(report_);
+        text_ = paneText(report_);
+        // The editor numbers the empty line after the last line end too.
+        lines_ = static_cast<qsizetype>(report_.lineCount()) + 1;
         report_.clear();
-        static_cast<MirrorPane*>(p_.c.Tsend)->setPendingText(text);
-        p_.c.Tsend1->setPlainText(text);
+        static_cast<MirrorPane*>(p_.c.Tsend)->setPendingText(text_);
     }
 
     void baselayout() override { p_.baselayout(); }
@@ -69,6 +76,10 @@ class WindowHooks : public MainHooks {
         p_.c.L1->setText(QStringLiteral("结果输出"));
         p_.frmplan.setVisible(false);
         p_.c.Picout->setVisible(true);
+        p_.togglePanes();
+        panesToggled_ = true;
+        static_cast<RawTextEdit*>(p_.c.Tsend1)->setTextOfLines(text_, lines_);
+        text_.clear();
     }
 
     void reportError(const std::string& reason, const ErrorPlace& place) override {
@@ -78,27 +89,75 @@ class WindowHooks : public MainHooks {
         command_.showComputationError(QString::fromStdString(reason), place);
     }
 
+    // Whether the panes were toggled (a failure before leaves it to the
+    // command).
+    bool panesToggled() const { return panesToggled_; }
+
   private:
     Parts p_;
     Report& report_;  // the buffer MAIN writes into
+    QString text_;    // the report, from showReport until showResults
+    qsizetype lines_ = 0;
+    bool panesToggled_ = false;
     ComputationCommand& command_;
     BusyCursor& busy_;
     ComputationProgress& progress_;
 };
 
+// Whether the 8 bytes at `p` are ASCII without a CR (copied as they are).
+bool plainAscii8(const char* p) {
+    std::uint64_t w = 0;
+    std::memcpy(&w, p, sizeof w);
+    constexpr std::uint64_t kOnes = 0x0101010101010101ULL;
+    constexpr std::uint64_t kHigh = 0x8080808080808080ULL;
+    const std::uint64_t cr = w ^ (kOnes * '\r');  // a zero byte where a CR was
+    return (w & kHigh) == 0 && ((cr - kOnes) & ~cr & kHigh) == 0;
+}
+
+// Writes the UTF-8 `bytes` at `out` as UTF-16 with each CR LF as LF and
+// returns the end; at most one UTF-16 unit per byte. The report is nearly
+// all ASCII, copied unit by unit; the runs of other bytes go to the decoder
+// (a run holds whole characters, since no byte of a multi-byte one is ASCII).
+QChar* appendPaneText(QChar* out, std::string_view bytes) {
+    QStringDecoder decoder(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless |
+                                                     QStringDecoder::Flag::ConvertInitialBom);
+    const char* p = bytes.data();
+    const char* const end = p + bytes.size();
+    while (p < end) {
+        if (end - p >= 8 && plainAscii8(p)) {
+            for (int i = 0; i < 8; ++i) out[i] = QLatin1Char(p[i]);
+            out += 8;
+            p += 8;
+            continue;
+        }
+        const auto byte = static_cast<unsigned char>(*p);
+        if (byte < 0x80) {
+            if (byte != '\r' || p + 1 == end || p[1] != '\n') *out++ = QLatin1Char(*p);
+            ++p;
+            continue;
+        }
+        const char* const run = p;
+        while (p < end && static_cast<unsigned char>(*p) >= 0x80) ++p;
+        out = decoder.appendToBuffer(out, QByteArrayView(run, p - run));
+    }
+    return out;
+}
+
 }  // namespace
 
 QString paneText(const std::string& text) {
-    QString pane = QString::fromStdString(text);
-    pane.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    QString pane(static_cast<qsizetype>(text.size()), Qt::Uninitialized);
+    pane.truncate(appendPaneText(pane.data(), text) - pane.constData());
     return pane;
 }
 
-// Chunk by chunk: each chunk ends with a whole line, so no line end is split.
+// Straight into the text the pane takes, chunk by chunk (each chunk ends
+// with a whole line, so no line end is split).
 QString paneText(const Report& report) {
-    QString pane;
-    pane.reserve(static_cast<qsizetype>(report.size()));
-    for (const std::string& chunk : report.chunks()) pane += paneText(chunk);
+    QString pane(static_cast<qsizetype>(report.size()), Qt::Uninitialized);
+    QChar* out = pane.data();
+    for (const std::string& chunk : report.chunks()) out = appendPaneText(out, chunk);
+    pane.truncate(out - pane.constData());
     return pane;
 }
 
@@ -145,18 +204,20 @@ void ComputationCommand::Commdf_Click() {
     hooks_.headingsToFrame();
     computationFailed_ = false;
     bool ok = false;
+    bool toggled = false;
     {
         BusyCursor busy;
         ComputationProgress progress(c_.Picout->window());
         Report report;
-        WindowHooks hooks({c_, frmplan_, document_, hooks_.baselayout}, report, *this, busy,
-                          progress);
+        WindowHooks hooks({c_, frmplan_, document_, hooks_.baselayout, hooks_.togglePanes}, report,
+                          *this, busy, progress);
         ok = MAIN(frame_, report, hooks);
+        toggled = hooks.panesToggled();
     }
     document_.setReport(ok);
     if (ok) document_.computationHasEnded(true);
     c_.Comend->setEnabled(false);
-    hooks_.togglePanes();
+    if (!toggled) hooks_.togglePanes();
     // The typed text is back in Tsend1: one correction and "输入完毕" again.
     if (computationFailed_ && classicText_) {
         c_.Comend->setEnabled(true);

@@ -11,12 +11,12 @@
 #include "shell/classic_entry.h"
 #include "shell/frmabout.h"
 #include "shell/frmain.h"
+#include "shell/resources.h"
 #include "ui/busy_cursor.h"
 #include "ui/control_names.h"
 #include "ui/dialogs.h"
 #include "ui/fonts.h"
 #include "ui/picture.h"
-#include "ui/resources.h"
 #include "ui/twips.h"
 
 namespace korvel {

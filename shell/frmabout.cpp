@@ -5,9 +5,9 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 
+#include "shell/resources.h"
 #include "ui/fonts.h"
 #include "ui/picture.h"
-#include "ui/resources.h"
 #include "ui/twips.h"
 
 namespace korvel {

@@ -27,6 +27,7 @@
 #include "shell/frmain_build.h"
 #include "shell/frmplan_build.h"
 #include "shell/live_typing.h"
+#include "shell/resources.h"
 #include "shell/sheet_commands.h"
 #include "ui/dialogs.h"
 #include "ui/fonts.h"
@@ -34,7 +35,6 @@
 #include "ui/picture.h"
 #include "ui/printer.h"
 #include "ui/raw_text_edit.h"
-#include "ui/resources.h"
 #include "ui/twips.h"
 
 namespace korvel {

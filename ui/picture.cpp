@@ -1,9 +1,14 @@
 #include "ui/picture.h"
 
+#include <QCoreApplication>
 #include <QFile>
+#include <QHash>
 #include <QPainter>
+#include <QPointer>
 #include <QSvgRenderer>
 #include <utility>
+
+#include "ui/svg_icon_engine.h"
 
 namespace korvel {
 
@@ -11,6 +16,13 @@ namespace {
 
 // Icon sizes offered by svgIcon: small list icons up to the combo pictures.
 constexpr int kIconSizes[] = {16, 24, 32, 48, 64};
+
+// The icons made, by path; they go with the application.
+class IconCache : public QObject {
+  public:
+    using QObject::QObject;
+    QHash<QString, QIcon> icons;
+};
 
 }  // namespace
 
@@ -26,20 +38,27 @@ QPixmap svgPixmap(const QString& path, QSize size) {
 }
 
 // Each size keeps the picture's own proportions (a load picture is wider
-// than high).
+// than high). The sizes are rendered when first asked for, and each picture's
+// icon is made once per application.
 QIcon svgIcon(const QString& path) {
     if (path.isEmpty() || !QFile::exists(path)) return {};
+    static QPointer<IconCache> cache;
+    if (cache.isNull()) cache = new IconCache(QCoreApplication::instance());
+    auto found = cache->icons.constFind(path);
+    if (found != cache->icons.constEnd()) return *found;
     const QSize natural = QSvgRenderer(path).defaultSize();
     if (natural.isEmpty()) return {};
-    QIcon icon;
-    for (const int side : kIconSizes) {
-        const QSize size = natural.scaled(side, side, Qt::KeepAspectRatio);
-        const QPixmap pixmap = svgPixmap(path, size);
-        if (pixmap.isNull()) return {};
-        icon.addPixmap(pixmap);
-    }
+    QList<QSize> sizes;
+    for (const int side : kIconSizes) sizes.append(natural.scaled(side, side, Qt::KeepAspectRatio));
     // The picture's own size and twice it, for pickers that show it whole.
-    for (const QSize size : {natural, natural * 2}) icon.addPixmap(svgPixmap(path, size));
+    sizes.append({natural, natural * 2});
+    QList<QSize> distinct;
+    for (const QSize& s : sizes) {
+        if (s.isEmpty()) return {};
+        if (!distinct.contains(s)) distinct.append(s);
+    }
+    const QIcon icon(new SvgIconEngine(path, distinct));
+    cache->icons.insert(path, icon);
     return icon;
 }
 

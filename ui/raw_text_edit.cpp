@@ -73,12 +73,19 @@ int RawTextEdit::lineNumberWidth() const {
     return kMarginPad + fontMetrics().horizontalAdvance(QLatin1Char('9')) * digits_;
 }
 
-void RawTextEdit::updateMargin() {
+void RawTextEdit::updateMargin() { setMarginFor(blockCount()); }
+
+void RawTextEdit::setMarginFor(qsizetype lines) {
     int digits = 2;
-    for (int n = blockCount(); n >= 100; n /= 10) ++digits;
+    for (qsizetype n = lines; n >= 100; n /= 10) ++digits;
     if (digits == digits_) return;
     digits_ = digits;
     setViewportMargins(lineNumberWidth(), 0, 0, 0);
+}
+
+void RawTextEdit::setTextOfLines(const QString& text, qsizetype lines) {
+    setMarginFor(lines);
+    setPlainText(text);
 }
 
 void RawTextEdit::updateNumbers(const QRect& rect, int dy) {

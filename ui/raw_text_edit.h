@@ -44,6 +44,11 @@ class RawTextEdit : public QPlainTextEdit {
     // into view; a line beyond the text does nothing.
     void showLine(long line);
 
+    // Sets `text` of `lines` lines, widening the line-number margin for them
+    // first: a margin changed while a long text goes in would lay it all
+    // out again.
+    void setTextOfLines(const QString& text, qsizetype lines);
+
     // Width of the line-number margin in pixels.
     int lineNumberWidth() const;
     void paintLineNumbers(QPaintEvent* event);
@@ -54,6 +59,7 @@ class RawTextEdit : public QPlainTextEdit {
 
   private:
     void updateMargin();
+    void setMarginFor(qsizetype lines);
     void updateNumbers(const QRect& rect, int dy);
     void applySelections();
 

@@ -5,8 +5,9 @@
 // dialog stand-in that answers Yes, and times from the click until the
 // report is shown in Tsend1. Then, in the same run, times the floor: one
 // QPlainTextEdit::setPlainText of the same report text into a plain shown
-// pane of the same size and font, and prints the ratio. Prints the figures;
-// it asserts nothing.
+// pane of the same size and font, and prints the ratio, of the wall times
+// and of the main thread's CPU times (which the load of other work on the
+// machine leaves alone). Prints the figures; it asserts nothing.
 //
 // Usage: korvel_gui_bench [NODES [CASES [RUNS]]] [--gui-only|--floor-only]
 //        (default 2000 50 3). The peak resident memory of the whole process
@@ -22,6 +23,7 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <ctime>
 #include <fstream>
 #include <memory>
 #include <string>
@@ -72,6 +74,23 @@ long peakRssKiB() {
     return -1;
 }
 
+// The CPU time of the calling thread in ms: on a machine shared with other
+// work, the figure that the others' load leaves alone.
+double threadCpuMs() {
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return static_cast<double>(t.tv_sec) * 1e3 + static_cast<double>(t.tv_nsec) / 1e6;
+}
+
+// The best (smallest) wall and CPU milliseconds of several runs.
+struct Best {
+    double wall = 0, cpu = 0;
+    void add(double w, double c) {
+        if (wall == 0 || w < wall) wall = w;
+        if (cpu == 0 || c < cpu) cpu = c;
+    }
+};
+
 template <class T>
 T* named(QObject* root, const char* name) {
     T* w = root->findChild<T*>(QString::fromLatin1(name));
@@ -82,17 +101,21 @@ T* named(QObject* root, const char* name) {
     return w;
 }
 
-// One computation from the click on Comend; returns the milliseconds.
-double timedRun(korvel::Frmain& main, const QString& text, YesDialogs& dialogs, long& lines) {
+// One computation from the click on Comend; returns the milliseconds, and
+// the main thread's CPU milliseconds in `cpu`.
+double timedRun(korvel::Frmain& main, const QString& text, YesDialogs& dialogs, long& lines,
+                double& cpu) {
     auto* tsend1 = named<QPlainTextEdit>(&main, "Tsend1");
     tsend1->setPlainText(text);
     QApplication::processEvents();
     auto* comend = named<QPushButton>(&main, "Comend");
     QElapsedTimer timer;
+    const double cpuStart = threadCpuMs();
     timer.start();
     comend->click();
     QApplication::processEvents();  // let the window show what it holds
     const double ms = static_cast<double>(timer.nsecsElapsed()) / 1e6;
+    cpu = threadCpuMs() - cpuStart;
     lines = tsend1->document()->blockCount();
     if (dialogs.failed) std::exit(1);
     return ms;
@@ -108,8 +131,8 @@ QString coreReport(const QString& text) {
 }
 
 // One setPlainText of `report` into a plain shown pane; the milliseconds
-// until it is shown.
-double floorRun(const QString& report, QSize size) {
+// until it is shown, and the CPU milliseconds in `cpu`.
+double floorRun(const QString& report, QSize size, double& cpu) {
     QPlainTextEdit pane;
     pane.setLineWrapMode(QPlainTextEdit::NoWrap);
     pane.setFont(korvel::paneFont());
@@ -117,10 +140,13 @@ double floorRun(const QString& report, QSize size) {
     pane.show();
     QApplication::processEvents();
     QElapsedTimer timer;
+    const double cpuStart = threadCpuMs();
     timer.start();
     pane.setPlainText(report);
     QApplication::processEvents();
-    return static_cast<double>(timer.nsecsElapsed()) / 1e6;
+    const double ms = static_cast<double>(timer.nsecsElapsed()) / 1e6;
+    cpu = threadCpuMs() - cpuStart;
+    return ms;
 }
 
 int floorOnly(const QString& text, int runs) {
@@ -129,7 +155,8 @@ int floorOnly(const QString& text, int runs) {
         timer.start();
         const QString report = coreReport(text);
         const double computeMs = static_cast<double>(timer.nsecsElapsed()) / 1e6;
-        const double ms = floorRun(report, QSize(880, 500));
+        double cpu = 0;
+        const double ms = floorRun(report, QSize(880, 500), cpu);
         std::printf("floor run %d: core report %.0f ms, setPlainText to shown %.0f ms\n", r,
                     computeMs, ms);
     }
@@ -165,26 +192,33 @@ int main(int argc, char** argv) {
     const QString text = beamText(nodes, cases);
     std::printf("model: %d nodes, %d load cases, raw data %lld characters\n", nodes, cases,
                 static_cast<long long>(text.size()));
-    double best = 0;
+    Best click;
     for (int r = 1; r <= runs; ++r) {
         long lines = 0;
-        const double ms = timedRun(*main, text, dialogs, lines);
-        std::printf("run %d: click to report shown %.0f ms, Tsend1 holds %ld lines\n", r, ms,
-                    lines);
-        if (r == 1 || ms < best) best = ms;
+        double cpu = 0;
+        const double ms = timedRun(*main, text, dialogs, lines, cpu);
+        std::printf("run %d: click to report shown %.0f ms (CPU %.0f ms), Tsend1 holds %ld lines\n",
+                    r, ms, cpu, lines);
+        click.add(ms, cpu);
     }
+    const double best = click.wall;
     if (!guiOnly) {
         const QString report = main->Tsend1->toPlainText();
         const QSize size = main->Tsend1->size();
-        double floor = 0;
+        Best floorBest;
         for (int r = 1; r <= runs; ++r) {
-            const double ms = floorRun(report, size);
-            std::printf("floor %d: one setPlainText of the same %lld characters %.0f ms\n", r,
-                        static_cast<long long>(report.size()), ms);
-            if (r == 1 || ms < floor) floor = ms;
+            double cpu = 0;
+            const double ms = floorRun(report, size, cpu);
+            std::printf(
+                "floor %d: one setPlainText of the same %lld characters %.0f ms (CPU %.0f ms)\n", r,
+                static_cast<long long>(report.size()), ms, cpu);
+            floorBest.add(ms, cpu);
         }
+        const double floor = floorBest.wall;
         std::printf("best click %.0f ms / best floor %.0f ms = %.2fx\n", best, floor,
                     floor > 0 ? best / floor : 0.0);
+        std::printf("CPU: best click %.0f ms / best floor %.0f ms = %.2fx\n", click.cpu,
+                    floorBest.cpu, floorBest.cpu > 0 ? click.cpu / floorBest.cpu : 0.0);
         // The click includes the computation itself; without it, what the
         // window adds to one setPlainText.
         double core = 0;

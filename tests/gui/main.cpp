@@ -12,8 +12,8 @@
 
 #include "graph_screenshots.h"
 #include "screenshot.h"
+#include "shell/resources.h"
 #include "ui/fonts.h"
-#include "ui/resources.h"
 
 int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");

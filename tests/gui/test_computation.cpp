@@ -137,6 +137,25 @@ TEST_F(ComputationTest, ReportReachesEachPaneInOneUpdate) {
     EXPECT_EQ(report, coreReport(text));
 }
 
+// The report is laid out once: it goes into Tsend1 when the pane already
+// has its final width and line-number margin (a change of either after
+// would lay the whole report out again).
+TEST_F(ComputationTest, ReportGoesIntoTsend1AtItsFinalWidthAndMargin) {
+    QString text = kExamplePaneText;
+    text.replace(QStringLiteral("200,2,3,6,1"), QStringLiteral("200,2,3,6,300"));
+    typeInto(&main(), QStringLiteral("Tsend1"), text);
+    auto* tsend1 = main().Tsend1;
+    QSize viewportAtReport;
+    QObject::connect(tsend1, &QPlainTextEdit::textChanged, [&] {
+        if (tsend1->document()->blockCount() > 1) viewportAtReport = tsend1->viewport()->size();
+    });
+    dialogs.answer(MsgAnswer::Yes);
+    click(&main(), QStringLiteral("Comend"));
+    ASSERT_GT(tsend1->document()->blockCount(), 1000);
+    ASSERT_TRUE(viewportAtReport.isValid());
+    EXPECT_EQ(viewportAtReport, tsend1->viewport()->size());
+}
+
 TEST_F(ComputationTest, ClassicSetupAfterAComputation) {
     computeTyped(kExamplePaneText);
     ASSERT_FALSE(comendEnabled());

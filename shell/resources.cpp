@@ -1,4 +1,4 @@
-#include "ui/resources.h"
+#include "shell/resources.h"
 
 #include <QtGlobal>
 

@@ -1,0 +1,91 @@
+#!/bin/bash
+# Start-up of korvel to its first painted start window, against an empty Qt
+# window (tests/bench/empty_window.cpp) started the same way.
+#
+#   tests/bench/startup_bench.sh [ROUNDS]          (default 9)
+#
+# How it measures: one Xvfb display (xvfb-run -a, 1280x1024x24) with openbox
+# running on it as on a user's desktop, a private XDG_RUNTIME_DIR, the same
+# environment for both programs. Each program is started as a child process
+# and timed from just before its start to its first painted window: with
+# KORVEL_EXIT_AFTER_FIRST_PAINT=1 korvel, once the start window's first paint
+# event has been handled (queued behind it, so the whole window is painted and
+# handed to the X server), prints the monotonic clock and its own CPU clock
+# (user + sys of all its threads) and ends; the empty window program does the
+# same after its first paint. The wall time is the printed monotonic clock less
+# the one read before the start, the CPU time is the printed CPU clock; the
+# ending of the programs is not counted. The programs run in turn, ROUNDS
+# times each, so a slow spell of the machine hits both alike; the best of the
+# rounds is reported, and the ratios korvel / empty window.
+#
+# KORVEL names the program (default build/bin/korvel), KORVEL_EMPTY the floor
+# (default build/bin/korvel_empty_window); with KORVEL_BEFORE set to another
+# build of korvel, its figures are given too. Run by hand from the project
+# root after building korvel and korvel_empty_window.
+set -euo pipefail
+rounds=${1:-9}
+korvel=${KORVEL:-build/bin/korvel}
+empty=${KORVEL_EMPTY:-build/bin/korvel_empty_window}
+before=${KORVEL_BEFORE:-}
+
+if [ -z "${KORVEL_STARTUP_BENCH_INNER:-}" ]; then
+    export KORVEL_STARTUP_BENCH_INNER=1
+    exec xvfb-run -a -s "-screen 0 1280x1024x24" "$0" "$@"
+fi
+
+work=$(mktemp -d)
+chmod 700 "$work"
+openbox >/dev/null 2>&1 &
+wm=$!
+trap 'kill $wm 2>/dev/null; rm -rf "$work"' EXIT
+# The window manager has started once it names its check window; a window
+# mapped while it still takes over the screen may never be exposed, so it is
+# given a second more.
+for _ in $(seq 100); do
+    xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q "window id" && break
+    sleep 0.05
+done
+sleep 1
+export XDG_RUNTIME_DIR=$work
+unset QT_QPA_PLATFORM
+
+# run LABEL PROGRAM: one start; prints "LABEL WALL_MS CPU_MS", both to the
+# moment the program printed at its first paint.
+run() {
+    python3 - "$1" "$2" <<'PY'
+import os, subprocess, sys, time
+label, program = sys.argv[1], sys.argv[2]
+env = dict(os.environ, KORVEL_EXIT_AFTER_FIRST_PAINT="1")
+start = time.monotonic_ns()
+done = subprocess.run([program], env=env, check=True, stdout=subprocess.PIPE,
+                      stderr=subprocess.DEVNULL, timeout=60)
+painted, cpu = (int(x) for x in done.stdout.split()[:2])
+print(f"{label} {(painted - start) / 1e6:.1f} {cpu / 1e6:.1f}")
+PY
+}
+
+programs=(empty "$korvel")
+[ -n "$before" ] && programs+=("$before")
+# One start of each first, not counted: the font and file caches are warm
+# for every counted round, as on a desktop in use.
+for p in "${programs[@]}"; do
+    if [ "$p" = empty ]; then run empty "$empty" >/dev/null; else run "$p" "$p" >/dev/null; fi
+done
+for _ in $(seq "$rounds"); do
+    for p in "${programs[@]}"; do
+        if [ "$p" = empty ]; then run empty "$empty"; else run "$p" "$p"; fi
+    done
+done >"$work/times"
+
+# best LABEL COLUMN: the smallest figure of that program.
+best() { awk -v l="$1" -v c="$2" '$1 == l {if (m == "" || $c < m) m = $c} END {print m}' "$work/times"; }
+ew=$(best empty 2) ec=$(best empty 3)
+echo "start-up to the first painted window, best of $rounds (wall ms / CPU ms):"
+printf '  %-40s %7s / %7s\n' "empty Qt window ($empty)" "$ew" "$ec"
+for p in "${programs[@]}"; do
+    [ "$p" = empty ] && continue
+    w=$(best "$p" 2) c=$(best "$p" 3)
+    printf '  %-40s %7s / %7s   (%s x / %s x the empty window)\n' "$p" "$w" "$c" \
+        "$(awk -v a="$w" -v b="$ew" 'BEGIN {printf "%.2f", a / b}')" \
+        "$(awk -v a="$c" -v b="$ec" 'BEGIN {printf "%.2f", a / b}')"
+done
