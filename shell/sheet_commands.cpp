@@ -41,6 +41,7 @@ SheetCommands::~SheetCommands() = default;
 
 void SheetCommands::keep(std::unique_ptr<SheetInput> sheet) {
     sheet_ = std::move(sheet);
+    if (!sheet_) report_.clear();
     menus_.mnusheet->setEnabled(sheet_ != nullptr);
     menus_.mnusheetprint->setEnabled(sheet_ != nullptr);
 }
@@ -48,7 +49,18 @@ void SheetCommands::keep(std::unique_ptr<SheetInput> sheet) {
 void SheetCommands::computationEnded(const Frame& frame, bool succeeded, const QString& report) {
     if (!succeeded) return keep(nullptr);
     const QDateTime now = QDateTime::currentDateTime();
-    keep(std::make_unique<SheetInput>(sheetInput(frame, {report.toStdString()}, now)));
+    // The report's text is shared with the pane here and converted only
+    // when a sheet is asked for: most computations never make one.
+    report_ = report;
+    keep(std::make_unique<SheetInput>(sheetInput(frame, {}, now)));
+}
+
+const SheetInput& SheetCommands::sheet() {
+    if (sheet_->report.empty() && !report_.isEmpty()) {
+        sheet_->report = {report_.toStdString()};
+        report_.clear();
+    }
+    return *sheet_;
 }
 
 void SheetCommands::reset() { keep(nullptr); }
@@ -65,7 +77,7 @@ void SheetCommands::mnusheet_Click() {
     {
         BusyCursor busy;
         try {
-            writeSheetPdf(fileName.toStdString(), *sheet_);
+            writeSheetPdf(fileName.toStdString(), sheet());
         } catch (const std::exception& e) {
             failure = QString::fromStdString(e.what());
         }
@@ -87,7 +99,7 @@ void SheetCommands::mnusheetprint_Click() {
     {
         BusyCursor busy;
         printed = printer_.printPages(
-            [this](QPainter& p, QPagedPaintDevice& device) { paintSheet(p, device, *sheet_); },
+            [this](QPainter& p, QPagedPaintDevice& device) { paintSheet(p, device, sheet()); },
             error);
     }
     if (!printed) {

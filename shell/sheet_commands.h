@@ -43,7 +43,11 @@ class SheetCommands {
     FileDialogControl& sfile_;
     Dialogs& dialogs_;
     Printer& printer_;
+    // The sheet with its report's text, converted on first use.
+    const SheetInput& sheet();
+
     std::unique_ptr<SheetInput> sheet_;
+    QString report_;  // the report's text until the sheet takes it
 };
 
 }  // namespace korvel
