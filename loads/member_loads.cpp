@@ -3,10 +3,9 @@
 //
 // Local x' runs from the start node to the end node, y' a quarter turn from
 // x' toward +Y. Fixed-end forces are the forces the held ends exert on the
-// element: (N1, Q1, M1) at the start, (N2, Q2, M2) at the end. The value of a
-// load is positive in +X (types 1, 3) or +Y (types 2, 4); types 1 and 2 are
-// a force P at distance a from the start, types 3 and 4 a load q per unit
-// length over the element from its start to distance a.
+// element: (N1, Q1, M1) at the start, (N2, Q2, M2) at the end. What a type
+// code means (a force at a or a load per unit length over 0..a, in global X
+// or Y) is MemberLoadKind's (model/member_load_kind.h).
 #include "loads/member_loads.h"
 
 #include <cmath>
@@ -15,6 +14,7 @@
 
 #include "model/element.h"
 #include "model/errors.h"
+#include "model/member_load_kind.h"
 #include "model/model_checks.h"
 #include "model/numeric.h"
 
@@ -56,11 +56,10 @@ EndForces rowForces(const Frame& f, long i) {
     const double len = f.elemLength, c = f.elemCos, s = f.elemSin;
     const double a = f.memberLoadDist[i].num();
     const double v = f.memberLoadValue[i].num();
-    const int type = memberLoadType(f, i);
-    const bool alongX = type == 1 || type == 3;
-    const double n = alongX ? v * c : v * s;
-    const double t = alongX ? -v * s : v * c;
-    return type <= 2 ? concentrated(n, t, a, len - a, len) : uniform(n, t, a, len);
+    const MemberLoadKind kind = memberLoadKind(f, i);
+    const LocalComponents load = kind.local(v, c, s);
+    return kind.point() ? concentrated(load.n, load.t, a, len - a, len)
+                        : uniform(load.n, load.t, a, len);
 }
 
 // Adds x to slot; remembers the first sum that is not finite.

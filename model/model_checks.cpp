@@ -135,9 +135,9 @@ long loadedElement(const Frame& f, long i, double elementCount) {
                      ErrorPlace::atMemberLoad(i));
 }
 
-int memberLoadType(const Frame& f, long i) {
+MemberLoadKind memberLoadKind(const Frame& f, long i) {
     const double type = f.memberLoadType[i].num();
-    if (type == 1 || type == 2 || type == 3 || type == 4) return static_cast<int>(type);
+    if (const std::optional<MemberLoadKind> kind = MemberLoadKind::ofType(type)) return *kind;
     throw ComputationError(
         "非结点荷载第 " + std::to_string(i) + " 行的受载类型 " + reasonNumber(type) + " 不是 1～4",
         ErrorPlace::atMemberLoad(i));

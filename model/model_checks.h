@@ -12,6 +12,7 @@
 #include <optional>
 
 #include "model/frame.h"
+#include "model/member_load_kind.h"
 
 namespace korvel {
 
@@ -61,8 +62,8 @@ long nodalLoadEntry(const Frame& f, long i, int dir, double nodeCount);
 // The element that member-load row i loads, within 1..elementCount.
 long loadedElement(const Frame& f, long i, double elementCount);
 
-// The type code of member-load row i, 1 to 4.
-int memberLoadType(const Frame& f, long i);
+// The kind of member-load row i; its type code must be 1 to 4.
+MemberLoadKind memberLoadKind(const Frame& f, long i);
 
 // The number of load cases, converted to 16 bits as the driver counts them.
 std::int16_t loadCases(const Frame& f);

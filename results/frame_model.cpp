@@ -89,8 +89,9 @@ void readLoads(const Frame& f, FrameModel& m) {
         const std::optional<long> e = whole(f.memberLoadElem[i]), type = whole(f.memberLoadType[i]);
         const std::optional<double> v = number(f.memberLoadValue[i]),
                                     a = number(f.memberLoadDist[i]);
-        if (e && type && v && a && *type >= 1 && *type <= 4)
-            m.memberLoads.push_back({*e, static_cast<int>(*type), *v, *a, i});
+        const std::optional<MemberLoadKind> kind =
+            type ? MemberLoadKind::ofType(static_cast<double>(*type)) : std::nullopt;
+        if (e && kind && v && a) m.memberLoads.push_back({*e, *kind, *v, *a, i});
     }
 }
 

@@ -121,11 +121,9 @@ void addEquilibrium(FrameResults& r) {
         if (!m) continue;
         const ModelNode& p = *r.model.node(m->start);
         // A uniform load acts as its resultant at the middle of 0..a.
-        const bool point = l.type <= 2;
-        const double along = point ? l.dist : l.dist / 2;
-        const double total = point ? l.value : l.value * l.dist;
-        const double fx = l.type % 2 == 1 ? total : 0, fy = l.type % 2 == 0 ? total : 0;
-        b.force(p.x + along * m->line.cos(), p.y + along * m->line.sin(), fx, fy);
+        const LoadResultant q = l.kind.resultant(l.value, l.dist);
+        b.force(p.x + q.at * m->line.cos(), p.y + q.at * m->line.sin(), l.kind.fx(q.total),
+                l.kind.fy(q.total));
     }
     r.equilibrium = b.result(r.frameSize());
 }
@@ -157,7 +155,7 @@ FrameResults computeResults(const Frame& f) {
     r.members.reserve(r.model.members.size());
     for (const ModelMember& mm : r.model.members) r.members.push_back(memberResult(f, r.model, mm));
     for (const ModelMemberLoad& l : r.model.memberLoads) {
-        if (MemberResult* m = memberOf(r, l.element)) m->line.addLoad(l.type, l.value, l.dist);
+        if (MemberResult* m = memberOf(r, l.element)) m->line.addLoad(l.kind, l.value, l.dist);
     }
     for (MemberResult& m : r.members) addExtremes(m);
     addReactions(r);

@@ -20,14 +20,9 @@ MemberLine::MemberLine(double x1, double y1, double x2, double y2, double ea, do
     w2_ = -s_ * endDisp[3] + c_ * endDisp[4];
 }
 
-void MemberLine::addLoad(int type, double value, double dist) {
-    const bool alongX = type == 1 || type == 3;
-    LocalLoad l;
-    l.point = type <= 2;
-    l.a = dist;
-    l.n = alongX ? value * c_ : value * s_;
-    l.t = alongX ? -value * s_ : value * c_;
-    loads_.push_back(l);
+void MemberLine::addLoad(MemberLoadKind kind, double value, double dist) {
+    const LocalComponents load = kind.local(value, c_, s_);
+    loads_.push_back({kind.point(), dist, load.n, load.t});
 }
 
 // Free body of the stretch 0..x: the start end forces, the loads on it and

@@ -11,6 +11,8 @@
 
 #include <vector>
 
+#include "model/member_load_kind.h"
+
 namespace korvel {
 
 struct SectionValues {
@@ -36,10 +38,9 @@ class MemberLine {
     MemberLine(double x1, double y1, double x2, double y2, double ea, double ei,
                const double endForces[6], const double endDisp[6]);
 
-    // A member load of type 1..4 (force in X, force in Y, uniform in X,
-    // uniform in Y), value positive in +X / +Y, per unit member length for
-    // the uniform types.
-    void addLoad(int type, double value, double dist);
+    // A member load of the given kind, value positive in +X / +Y, per unit
+    // member length for a uniform load.
+    void addLoad(MemberLoadKind kind, double value, double dist);
 
     SectionValues at(double x, Side side = Side::After) const;
 
