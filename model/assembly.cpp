@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <string>
 
+#include "model/constraint_code.h"
 #include "model/element.h"
 #include "model/errors.h"
 #include "model/model_checks.h"
@@ -53,10 +54,7 @@ void addElement(Frame& f, long e, long n) {
 
 }  // namespace
 
-long constraintDof(double code) {
-    const long c = roundIndex(code, "约束代码");
-    return 3 * (c / 10) - 3 + (c % 10);
-}
+long constraintDof(double code) { return ConstraintCode::of(roundIndex(code, "约束代码")).dof(); }
 
 void FORMA(Frame& f) {
     f.globalStiffness.allocate(roundIndex(f.profileLength, "刚度矩阵存储量"));

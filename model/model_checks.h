@@ -38,14 +38,6 @@ void checkElementInertia(const Frame& f, long e);
 // when the two nodes coincide, OverflowError beyond a double.
 double checkedElementLength(const Frame& f, long e, long s, long t);
 
-// A constraint code 10 × node + direction digit read apart; nullopt unless
-// the node is at least 1 and the digit 1 (X), 2 (Y) or 3 (rotation).
-struct ConstraintCode {
-    long node = 0;
-    int direction = 0;
-};
-std::optional<ConstraintCode> decodeConstraintCode(long code);
-
 // The degree of freedom of constraint row `row` within 1..dofCount. Throws
 // (placed at the row) for a code that is not whole, whose direction digit
 // is not 1, 2 or 3, or whose degree of freedom lies outside 1..dofCount.

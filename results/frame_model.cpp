@@ -6,7 +6,7 @@
 #include <optional>
 #include <utility>
 
-#include "model/model_checks.h"
+#include "model/constraint_code.h"
 
 namespace korvel {
 
@@ -66,7 +66,7 @@ void readSupports(const Frame& f, FrameModel& m) {
         if (!code || !disp) continue;
         // A direction digit other than 1, 2 or 3 holds nothing: the computation refuses it.
         const std::optional<ConstraintCode> held = decodeConstraintCode(*code);
-        if (held && m.node(held->node)) byDof[3 * held->node - 3 + held->direction] = {*disp, i};
+        if (held && m.node(held->node)) byDof[held->dof()] = {*disp, i};
     }
     for (const auto& [dof, held] : byDof) {
         const long node = (dof + 2) / 3;
