@@ -51,9 +51,9 @@ EndForces uniform(double n, double t, double a, double len) {
     return r;
 }
 
-// Fixed-end forces of row i on element e, whose geometry RLCS has just set.
-EndForces rowForces(const Frame& f, long i) {
-    const double len = f.elemLength, c = f.elemCos, s = f.elemSin;
+// Fixed-end forces of row i on an element of geometry g.
+EndForces rowForces(const Frame& f, long i, const ElementGeometry& g) {
+    const double len = g.length, c = g.cos, s = g.sin;
     const double a = f.memberLoadDist[i].num();
     const double v = f.memberLoadValue[i].num();
     const MemberLoadKind kind = memberLoadKind(f, i);
@@ -81,8 +81,8 @@ void IOLMFB(Frame& f) {
     for (int i = 1; i <= rows; ++i) {
         placed(ErrorPlace::atMemberLoad(i), [&] {
             const long e = loadedElement(f, i, f.elementCount);
-            RLCS(f, e);
-            const EndForces r = rowForces(f, i);
+            const ElementGeometry g = RLCS(f, e);
+            const EndForces r = rowForces(f, i, g);
             const double local[6] = {r.n1, r.q1, r.m1, r.n2, r.q2, r.m2};
             // An overflow inside the formulas may also leave inf - inf = NaN behind;
             // report the overflow first.
@@ -93,7 +93,7 @@ void IOLMFB(Frame& f) {
                 if (std::isnan(x)) checkedFinite(x, rowForcesWhat(i, e));
             }
             // Equivalent nodal loads: the fixed-end forces reversed, in global axes.
-            const double c = f.elemCos, s = f.elemSin;
+            const double c = g.cos, s = g.sin;
             const double global[6] = {-c * r.n1 + s * r.q1, -s * r.n1 - c * r.q1, -r.m1,
                                       -c * r.n2 + s * r.q2, -s * r.n2 - c * r.q2, -r.m2};
             double bad = 0;

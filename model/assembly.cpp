@@ -34,9 +34,9 @@ long assemblyDof(const Frame& f, long e, long k, long n) {
     throw OverflowError("总刚度矩阵溢出");  // not reached: sum is not finite
 }
 
-// Adds the lower triangle of elemStiffness into globalStiffness; a sum
-// that overflows a double fails naming the element and the position.
-void addElement(Frame& f, long e, long n) {
+// Adds the lower triangle of element e's stiffness k into globalStiffness;
+// a sum that overflows a double fails naming the element and the position.
+void addElement(Frame& f, long e, long n, const ElementStiffness& k) {
     long dof[7];
     for (long k = 1; k <= 6; ++k) dof[k] = assemblyDof(f, e, k, n);
     for (long i = 1; i <= 6; ++i) {
@@ -45,7 +45,7 @@ void addElement(Frame& f, long e, long n) {
             const long q = dof[j];
             const long pos = p >= q ? f.diagAddress[p] - p + q : f.diagAddress[q] - q + p;
             double& entry = f.globalStiffness[pos];
-            entry += f.elemStiffness(i, j);
+            entry += k(i, j);
             if (!std::isfinite(entry))
                 throwAssemblyOverflow(e, p < q ? p : q, p < q ? q : p, entry);
         }
@@ -62,10 +62,7 @@ void FORMA(Frame& f) {
     const std::int16_t elements = toInt16(f.elementCount, "单元总数");
     checkModulus(f);
     for (int e = 1; e <= elements; ++e) {
-        placed(ErrorPlace::atElement(e), [&] {
-            KE(f, e);
-            addElement(f, e, n);
-        });
+        placed(ErrorPlace::atElement(e), [&] { addElement(f, e, n, KE(f, e)); });
     }
 }
 

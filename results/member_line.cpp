@@ -5,13 +5,9 @@
 
 namespace korvel {
 
-MemberLine::MemberLine(double x1, double y1, double x2, double y2, double ea, double ei,
+MemberLine::MemberLine(const ElementGeometry& geometry, double ea, double ei,
                        const double endForces[6], const double endDisp[6])
-    : ea_(ea), ei_(ei) {
-    const double dx = x2 - x1, dy = y2 - y1;
-    len_ = std::sqrt(dx * dx + dy * dy);
-    c_ = dx / len_;
-    s_ = dy / len_;
+    : len_(geometry.length), c_(geometry.cos), s_(geometry.sin), ea_(ea), ei_(ei) {
     std::copy(endForces, endForces + 6, f_);
     u1_ = c_ * endDisp[0] + s_ * endDisp[1];
     w1_ = -s_ * endDisp[0] + c_ * endDisp[1];

@@ -11,6 +11,7 @@
 
 #include <vector>
 
+#include "model/element.h"
 #include "model/member_load_kind.h"
 
 namespace korvel {
@@ -32,11 +33,12 @@ struct LocalLoad {
 
 class MemberLine {
   public:
-    // endForces: the six end forces the nodes exert on the member in local
-    // axes (start N, V, M, end N, V, M). endDisp: the six global end
-    // displacements (start X, Y, rotation, end X, Y, rotation).
-    MemberLine(double x1, double y1, double x2, double y2, double ea, double ei,
-               const double endForces[6], const double endDisp[6]);
+    // geometry: the member's length and direction cosines (RLCS). endForces:
+    // the six end forces the nodes exert on the member in local axes (start
+    // N, V, M, end N, V, M). endDisp: the six global end displacements
+    // (start X, Y, rotation, end X, Y, rotation).
+    MemberLine(const ElementGeometry& geometry, double ea, double ei, const double endForces[6],
+               const double endDisp[6]);
 
     // A member load of the given kind, value positive in +X / +Y, per unit
     // member length for a uniform load.
