@@ -82,7 +82,8 @@ static_assert(sizeof(Frame) == sizeof(ModelInput) + sizeof(AnalysisValues) + siz
 // Empties the model and the analysis values.
 void resetAll(Frame& f);
 
-// Allocate the arrays of one table of the model input over 1..n, all zero.
+// Allocate the arrays of one table of the model input over 1..n, all zero
+// (the columns of model/model_tables.h).
 void allocateElements(Frame& f, long n);
 void allocateNodes(Frame& f, long n);
 void allocateConstraints(Frame& f, long n);
