@@ -43,13 +43,13 @@ double endDisplacement(const Frame& f, long k, long e) {
 // fixed-end forces of its loads plus the local stiffness times the local
 // end displacements. The results replace fixedEndForces(1..6, e).
 void endForces(Frame& f, long e, double F[7]) {
-    KEBAR(f, e);
+    const ElementCoefficients k = KEBAR(f, e);
     double D[7];
     for (long k = 1; k <= 6; ++k) D[k] = endDisplacement(f, k, e);
-    const double c = f.elemCos, s = f.elemSin;
+    const double c = k.cos, s = k.sin;
     const double u1 = c * D[1] + s * D[2], w1 = -s * D[1] + c * D[2], t1 = D[3];
     const double u2 = c * D[4] + s * D[5], w2 = -s * D[4] + c * D[5], t2 = D[6];
-    const double a = f.coefEA, b = f.coef12EI, c6 = f.coef6EI, d = f.coef4EI;
+    const double a = k.coefEA, b = k.coef12EI, c6 = k.coef6EI, d = k.coef4EI;
     F[1] = f.fixedEndForces(1, e) + a * (u1 - u2);
     F[2] = f.fixedEndForces(2, e) + b * (w1 - w2) + c6 * (t1 + t2);
     F[3] = f.fixedEndForces(3, e) + c6 * (w1 - w2) + d * (t1 + 0.5 * t2);

@@ -3,10 +3,9 @@
 //
 // Local x' runs from the start node to the end node, y' a quarter turn from
 // x' toward +Y. Fixed-end forces are the forces the held ends exert on the
-// element: (N1, Q1, M1) at the start, (N2, Q2, M2) at the end. The value of a
-// load is positive in +X (types 1, 3) or +Y (types 2, 4); types 1 and 2 are
-// a force P at distance a from the start, types 3 and 4 a load q per unit
-// length over the element from its start to distance a.
+// element: (N1, Q1, M1) at the start, (N2, Q2, M2) at the end. What a type
+// code means (a force at a or a load per unit length over 0..a, in global X
+// or Y) is MemberLoadKind's (model/member_load_kind.h).
 #include "loads/member_loads.h"
 
 #include <cmath>
@@ -15,6 +14,7 @@
 
 #include "model/element.h"
 #include "model/errors.h"
+#include "model/member_load_kind.h"
 #include "model/model_checks.h"
 #include "model/numeric.h"
 
@@ -51,16 +51,15 @@ EndForces uniform(double n, double t, double a, double len) {
     return r;
 }
 
-// Fixed-end forces of row i on element e, whose geometry RLCS has just set.
-EndForces rowForces(const Frame& f, long i) {
-    const double len = f.elemLength, c = f.elemCos, s = f.elemSin;
+// Fixed-end forces of row i on an element of geometry g.
+EndForces rowForces(const Frame& f, long i, const ElementGeometry& g) {
+    const double len = g.length, c = g.cos, s = g.sin;
     const double a = f.memberLoadDist[i].num();
     const double v = f.memberLoadValue[i].num();
-    const int type = memberLoadType(f, i);
-    const bool alongX = type == 1 || type == 3;
-    const double n = alongX ? v * c : v * s;
-    const double t = alongX ? -v * s : v * c;
-    return type <= 2 ? concentrated(n, t, a, len - a, len) : uniform(n, t, a, len);
+    const MemberLoadKind kind = memberLoadKind(f, i);
+    const LocalComponents load = kind.local(v, c, s);
+    return kind.point() ? concentrated(load.n, load.t, a, len - a, len)
+                        : uniform(load.n, load.t, a, len);
 }
 
 // Adds x to slot; remembers the first sum that is not finite.
@@ -82,8 +81,8 @@ void IOLMFB(Frame& f) {
     for (int i = 1; i <= rows; ++i) {
         placed(ErrorPlace::atMemberLoad(i), [&] {
             const long e = loadedElement(f, i, f.elementCount);
-            RLCS(f, e);
-            const EndForces r = rowForces(f, i);
+            const ElementGeometry g = RLCS(f, e);
+            const EndForces r = rowForces(f, i, g);
             const double local[6] = {r.n1, r.q1, r.m1, r.n2, r.q2, r.m2};
             // An overflow inside the formulas may also leave inf - inf = NaN behind;
             // report the overflow first.
@@ -94,7 +93,7 @@ void IOLMFB(Frame& f) {
                 if (std::isnan(x)) checkedFinite(x, rowForcesWhat(i, e));
             }
             // Equivalent nodal loads: the fixed-end forces reversed, in global axes.
-            const double c = f.elemCos, s = f.elemSin;
+            const double c = g.cos, s = g.sin;
             const double global[6] = {-c * r.n1 + s * r.q1, -s * r.n1 - c * r.q1, -r.m1,
                                       -c * r.n2 + s * r.q2, -s * r.n2 - c * r.q2, -r.m2};
             double bad = 0;

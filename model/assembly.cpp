@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <string>
 
+#include "model/constraint_code.h"
 #include "model/element.h"
 #include "model/errors.h"
 #include "model/model_checks.h"
@@ -33,9 +34,9 @@ long assemblyDof(const Frame& f, long e, long k, long n) {
     throw OverflowError("总刚度矩阵溢出");  // not reached: sum is not finite
 }
 
-// Adds the lower triangle of elemStiffness into globalStiffness; a sum
-// that overflows a double fails naming the element and the position.
-void addElement(Frame& f, long e, long n) {
+// Adds the lower triangle of element e's stiffness k into globalStiffness;
+// a sum that overflows a double fails naming the element and the position.
+void addElement(Frame& f, long e, long n, const ElementStiffness& k) {
     long dof[7];
     for (long k = 1; k <= 6; ++k) dof[k] = assemblyDof(f, e, k, n);
     for (long i = 1; i <= 6; ++i) {
@@ -44,7 +45,7 @@ void addElement(Frame& f, long e, long n) {
             const long q = dof[j];
             const long pos = p >= q ? f.diagAddress[p] - p + q : f.diagAddress[q] - q + p;
             double& entry = f.globalStiffness[pos];
-            entry += f.elemStiffness(i, j);
+            entry += k(i, j);
             if (!std::isfinite(entry))
                 throwAssemblyOverflow(e, p < q ? p : q, p < q ? q : p, entry);
         }
@@ -53,10 +54,7 @@ void addElement(Frame& f, long e, long n) {
 
 }  // namespace
 
-long constraintDof(double code) {
-    const long c = roundIndex(code, "约束代码");
-    return 3 * (c / 10) - 3 + (c % 10);
-}
+long constraintDof(double code) { return ConstraintCode::of(roundIndex(code, "约束代码")).dof(); }
 
 void FORMA(Frame& f) {
     f.globalStiffness.allocate(roundIndex(f.profileLength, "刚度矩阵存储量"));
@@ -64,10 +62,7 @@ void FORMA(Frame& f) {
     const std::int16_t elements = toInt16(f.elementCount, "单元总数");
     checkModulus(f);
     for (int e = 1; e <= elements; ++e) {
-        placed(ErrorPlace::atElement(e), [&] {
-            KE(f, e);
-            addElement(f, e, n);
-        });
+        placed(ErrorPlace::atElement(e), [&] { addElement(f, e, n, KE(f, e)); });
     }
 }
 

@@ -1,12 +1,45 @@
-// Geometry and stiffness of one plane frame element.
+// Geometry and stiffness of one plane frame element, computed from the
+// frame and the element number and returned as values: nothing is left in
+// the frame for a later procedure to read.
 #pragma once
+
+#include <array>
+#include <cstddef>
+
 #include "model/frame.h"
 
 namespace korvel {
-// Length and direction cosines of element e (elemLength, elemCos, elemSin).
-void RLCS(Frame& f, long e);
-// RLCS, then coefEA, coef12EI, coef6EI, coef4EI.
-void KEBAR(Frame& f, long e);
-// KEBAR, then the lower triangle of elemStiffness in global axes.
-void KE(Frame& f, long e);
+
+// Length and direction cosines of an element: local x' runs from its start
+// node to its end node at the angle whose cosine and sine these are.
+struct ElementGeometry {
+    double length = 0;
+    double cos = 0, sin = 0;
+};
+
+// The geometry and the four stiffness coefficients EA/L, 12EI/L³, 6EI/L²
+// and 4EI/L.
+struct ElementCoefficients : ElementGeometry {
+    double coefEA = 0, coef12EI = 0, coef6EI = 0, coef4EI = 0;
+};
+
+// The coefficients and the element's stiffness matrix in global axes, rows
+// and columns start X, Y, rotation, end X, Y, rotation; only the lower
+// triangle (i >= j) is filled.
+struct ElementStiffness : ElementCoefficients {
+    std::array<std::array<double, 6>, 6> lower{};
+
+    // Entry (i, j), 1-based.
+    double operator()(long i, long j) const {
+        return lower[static_cast<std::size_t>(i - 1)][static_cast<std::size_t>(j - 1)];
+    }
+};
+
+// Length and direction cosines of element e.
+ElementGeometry RLCS(const Frame& f, long e);
+// RLCS, then the four stiffness coefficients.
+ElementCoefficients KEBAR(const Frame& f, long e);
+// KEBAR, then the lower triangle of the stiffness matrix in global axes.
+ElementStiffness KE(const Frame& f, long e);
+
 }  // namespace korvel

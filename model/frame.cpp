@@ -1,5 +1,7 @@
 #include "model/frame.h"
 
+#include "model/model_tables.h"
+
 namespace korvel {
 
 void resetAll(Frame& f) {
@@ -7,35 +9,14 @@ void resetAll(Frame& f) {
     static_cast<AnalysisValues&>(f) = AnalysisValues{};
 }
 
-void allocateElements(Frame& f, long n) {
-    f.elemStartNode.allocate(n);
-    f.elemEndNode.allocate(n);
-    f.elemArea.allocate(n);
-    f.elemInertia.allocate(n);
-}
+void allocateElements(Frame& f, long n) { modelTable(ItemKind::Element).allocate(f, n); }
 
-void allocateNodes(Frame& f, long n) {
-    f.nodeX.allocate(n);
-    f.nodeY.allocate(n);
-}
+void allocateNodes(Frame& f, long n) { modelTable(ItemKind::Node).allocate(f, n); }
 
-void allocateConstraints(Frame& f, long n) {
-    f.supportCode.allocate(n);
-    f.supportDisp.allocate(n);
-}
+void allocateConstraints(Frame& f, long n) { modelTable(ItemKind::Constraint).allocate(f, n); }
 
-void allocateNodalLoads(Frame& f, long n) {
-    f.nodalLoadNode.allocate(n);
-    f.nodalLoadPX.allocate(n);
-    f.nodalLoadPY.allocate(n);
-    f.nodalLoadPM.allocate(n);
-}
+void allocateNodalLoads(Frame& f, long n) { modelTable(ItemKind::NodalLoad).allocate(f, n); }
 
-void allocateMemberLoads(Frame& f, long n) {
-    f.memberLoadElem.allocate(n);
-    f.memberLoadType.allocate(n);
-    f.memberLoadValue.allocate(n);
-    f.memberLoadDist.allocate(n);
-}
+void allocateMemberLoads(Frame& f, long n) { modelTable(ItemKind::MemberLoad).allocate(f, n); }
 
 }  // namespace korvel

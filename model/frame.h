@@ -47,7 +47,9 @@ struct ModelInput {
 };
 
 // Written and read only by the analysis; every array is allocated afresh by
-// the step that first writes it.
+// the step that first writes it. What belongs to one element (its length,
+// direction cosines, stiffness coefficients and matrix) is no part of it:
+// model/element.h returns those as values to the procedure that asks.
 struct AnalysisValues {
     double dofCount = 0;
     Array2<double> locationVectors{"单元定位向量"};  // (k = 1..6, e)
@@ -56,9 +58,6 @@ struct AnalysisValues {
     Array1<std::int16_t> diagAddress{"对角元地址"};
     double profileLength = 0;
     double maxColumnHeight = 0;
-    double elemLength = 0, elemCos = 0, elemSin = 0;
-    double coefEA = 0, coef12EI = 0, coef6EI = 0, coef4EI = 0;
-    Array2<double> elemStiffness{"单元刚度矩阵"};  // (i, j), lower triangle
     Array1<double> globalStiffness{"总刚度矩阵"};
     Array1<double> factorTemp{"分解工作列"};
     double failedPivot = 0;  // the degree of freedom whose pivot stopped LDLT, 0 if none
@@ -83,7 +82,8 @@ static_assert(sizeof(Frame) == sizeof(ModelInput) + sizeof(AnalysisValues) + siz
 // Empties the model and the analysis values.
 void resetAll(Frame& f);
 
-// Allocate the arrays of one table of the model input over 1..n, all zero.
+// Allocate the arrays of one table of the model input over 1..n, all zero
+// (the columns of model/model_tables.h).
 void allocateElements(Frame& f, long n);
 void allocateNodes(Frame& f, long n);
 void allocateConstraints(Frame& f, long n);

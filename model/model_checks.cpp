@@ -3,6 +3,7 @@
 #include <cmath>
 #include <string>
 
+#include "model/constraint_code.h"
 #include "model/errors.h"
 #include "model/numeric.h"
 #include "model/reason_text.h"
@@ -76,13 +77,6 @@ double checkedElementLength(const Frame& f, long e, long s, long t) {
     return length;
 }
 
-std::optional<ConstraintCode> decodeConstraintCode(long code) {
-    const long node = code / 10;
-    const long digit = code % 10;
-    if (node < 1 || digit < 1 || digit > 3) return std::nullopt;
-    return ConstraintCode{node, static_cast<int>(digit)};
-}
-
 long constraintRowDof(const Frame& f, long row, long dofCount) {
     const ErrorPlace place = ErrorPlace::atConstraint(row);
     const double code = f.supportCode[row].num();
@@ -90,13 +84,14 @@ long constraintRowDof(const Frame& f, long row, long dofCount) {
     if (!c) throw IndexError(constraintHead(row, code) + "不是有效的约束代码", place);
     // A positive code names its direction in the last digit; a code of 0 or
     // less names no node, which the degree of freedom below says.
-    const long digit = *c % 10;
-    if (*c > 0 && (digit < 1 || digit > 3)) {
-        throw ComputationError(constraintHead(row, code) + "的方向数字 " + std::to_string(digit) +
+    const ConstraintCode held = ConstraintCode::of(*c);
+    if (*c > 0 && !held.namesDirection()) {
+        throw ComputationError(constraintHead(row, code) + "的方向数字 " +
+                                   std::to_string(held.direction) +
                                    " 不是 1（X）、2（Y）或 3（转角）",
                                place);
     }
-    const long dof = 3 * (*c / 10) - 3 + digit;
+    const long dof = held.dof();
     if (dof >= 1 && dof <= dofCount) return dof;
     const std::string target = constraintHead(row, code) + "指向的自由度 " + std::to_string(dof);
     if (dof > dofCount) {
@@ -135,9 +130,9 @@ long loadedElement(const Frame& f, long i, double elementCount) {
                      ErrorPlace::atMemberLoad(i));
 }
 
-int memberLoadType(const Frame& f, long i) {
+MemberLoadKind memberLoadKind(const Frame& f, long i) {
     const double type = f.memberLoadType[i].num();
-    if (type == 1 || type == 2 || type == 3 || type == 4) return static_cast<int>(type);
+    if (const std::optional<MemberLoadKind> kind = MemberLoadKind::ofType(type)) return *kind;
     throw ComputationError(
         "非结点荷载第 " + std::to_string(i) + " 行的受载类型 " + reasonNumber(type) + " 不是 1～4",
         ErrorPlace::atMemberLoad(i));

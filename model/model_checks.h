@@ -12,6 +12,7 @@
 #include <optional>
 
 #include "model/frame.h"
+#include "model/member_load_kind.h"
 
 namespace korvel {
 
@@ -37,14 +38,6 @@ void checkElementInertia(const Frame& f, long e);
 // when the two nodes coincide, OverflowError beyond a double.
 double checkedElementLength(const Frame& f, long e, long s, long t);
 
-// A constraint code 10 × node + direction digit read apart; nullopt unless
-// the node is at least 1 and the digit 1 (X), 2 (Y) or 3 (rotation).
-struct ConstraintCode {
-    long node = 0;
-    int direction = 0;
-};
-std::optional<ConstraintCode> decodeConstraintCode(long code);
-
 // The degree of freedom of constraint row `row` within 1..dofCount. Throws
 // (placed at the row) for a code that is not whole, whose direction digit
 // is not 1, 2 or 3, or whose degree of freedom lies outside 1..dofCount.
@@ -61,8 +54,8 @@ long nodalLoadEntry(const Frame& f, long i, int dir, double nodeCount);
 // The element that member-load row i loads, within 1..elementCount.
 long loadedElement(const Frame& f, long i, double elementCount);
 
-// The type code of member-load row i, 1 to 4.
-int memberLoadType(const Frame& f, long i);
+// The kind of member-load row i; its type code must be 1 to 4.
+MemberLoadKind memberLoadKind(const Frame& f, long i);
 
 // The number of load cases, converted to 16 bits as the driver counts them.
 std::int16_t loadCases(const Frame& f);

@@ -1,6 +1,7 @@
 #include "picture/picture_input.h"
 
 #include <algorithm>
+#include <optional>
 
 namespace korvel {
 
@@ -76,8 +77,8 @@ FrameModel pendingNodalLoad(long node, double px, double py, double pm) {
 
 FrameModel pendingMemberLoad(long element, int type, double value, double dist) {
     FrameModel m;
-    if (nameable(element) && type >= 1 && type <= 4)
-        m.memberLoads.push_back({element, type, value, dist, 0});
+    const std::optional<MemberLoadKind> kind = MemberLoadKind::ofType(type);
+    if (nameable(element) && kind) m.memberLoads.push_back({element, *kind, value, dist, 0});
     return m;
 }
 

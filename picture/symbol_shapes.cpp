@@ -82,16 +82,16 @@ std::optional<LoadSymbol> memberLoadSymbol(const Scene& s, const ModelMemberLoad
     const double len = std::hypot(b.x - a.x, b.y - a.y);
     if (l.value == 0 || !(len > 0)) return std::nullopt;
     const double ux = (b.x - a.x) / len, uy = (b.y - a.y) / len;
-    const bool alongX = l.type % 2 == 1;
     const QPointF at = s.map.toDevice(a.x + l.dist * ux, a.y + l.dist * uy);
     LoadSymbol out;
     out.row = {ItemKind::MemberLoad, l.row};
-    if (l.type <= 2) {
+    const double fx = l.kind.fx(l.value), fy = l.kind.fy(l.value);
+    if (l.kind.point()) {
         out.claimAt = at;
-        addForce(out, at, alongX ? l.value : 0, alongX ? 0 : l.value, 3 * s.unit, 0.6 * s.unit);
+        addForce(out, at, fx, fy, 3 * s.unit, 0.6 * s.unit);
     } else {
         out.claimAt = s.map.toDevice(a.x + l.dist / 2 * ux, a.y + l.dist / 2 * uy);
-        const QPointF d = WorldMap::direction(alongX ? l.value : 0, alongX ? 0 : l.value);
+        const QPointF d = WorldMap::direction(fx, fy);
         addUniform(s, out, s.map.toDevice(a.x, a.y), at, d, l.value);
     }
     return out;

@@ -94,7 +94,7 @@ void checkLoads(LiveReading& r, const LivePlaces& p, double nodes, double elemen
     }
     for (long i = 1; i <= f.memberLoadCount; ++i) {
         check(r, p.memberLoad.at(i, 0), [&] { loadedElement(f, i, elements); });
-        check(r, p.memberLoad.at(i, 1), [&] { memberLoadType(f, i); });
+        check(r, p.memberLoad.at(i, 1), [&] { memberLoadKind(f, i); });
     }
 }
 

@@ -11,6 +11,7 @@
 #include <string>
 #include <utility>
 
+#include "model/model_tables.h"
 #include "rawdata/field_reader.h"
 #include "rawdata/field_values.h"
 #include "rawdata/live_rows.h"
@@ -20,8 +21,8 @@ namespace korvel {
 
 namespace {
 
-// One column of a table: its name in the reasons (as the reader names it)
-// and in the format guide.
+// One field: its name in the reasons (as the reader names it) and in the
+// format guide.
 struct Column {
     const char* reason;
     const char* guide;
@@ -35,15 +36,6 @@ struct Slot {
 
 struct TextEnded {};     // the text stops before the field asked for
 struct ReadingStops {};  // a fault after which the fields cannot be told apart
-
-// A table of the raw data text: its rows' kind, columns and model arrays.
-struct Table {
-    const char* item;
-    std::array<Column, 4> columns;
-    int perRow;
-    std::array<Array1<Value>*, 4> arrays;  // nullptr for the end node column
-    void (*allocate)(Frame&, long);
-};
 
 const Column kHeading[] = {{"题名", "题名"}, {"编号", "编号"}, {"时间", "时间"}};
 const Column kModulus{"弹模E", "弹模E"}, kElementCount{"单元总数", "单元总数"},
@@ -68,62 +60,20 @@ class LiveReader {
         const long constraints =
             count({kConstraintCount}, 1, kMaxRows, r_.declared.constraintCount, nullptr);
         f_.loadCaseCount = value({kLoadCases}, p_.loadCases);
-        readTable(elementTable(), elements, p_.element, f_.elementCount, r_.lines.element);
-        readTable(nodeTable(), nodes, p_.node, f_.nodeCount, r_.lines.node);
-        readTable(constraintTable(), constraints, p_.constraint, f_.constraintCount,
-                  r_.lines.constraint);
+        readTable(ItemKind::Element, elements, p_.element);
+        readTable(ItemKind::Node, nodes, p_.node);
+        readTable(ItemKind::Constraint, constraints, p_.constraint);
         const long nodal = count({kNodalCount}, 0, kMaxRows, r_.declared.nodalLoadCount, nullptr);
-        readTable(nodalTable(), nodal, p_.nodalLoad, f_.nodalLoadCount, r_.lines.nodalLoad);
+        readTable(ItemKind::NodalLoad, nodal, p_.nodalLoad);
         const long member =
             count({kMemberCount}, 0, kMaxRows, r_.declared.memberLoadCount, nullptr);
-        readTable(memberTable(), member, p_.memberLoad, f_.memberLoadCount, r_.lines.memberLoad);
+        readTable(ItemKind::MemberLoad, member, p_.memberLoad);
     }
 
     // The field the text ended before.
     const Slot& pending() const { return pending_; }
 
   private:
-    Table elementTable() {
-        return {
-            "单元",
-            {{{"始端号", "始点号"}, {"末端号", "终点号"}, {"面积", "面积"}, {"惯性矩", "惯性矩"}}},
-            4,
-            {&f_.elemStartNode, nullptr, &f_.elemArea, &f_.elemInertia},
-            allocateElements};
-    }
-    Table nodeTable() {
-        return {"结点",
-                {{{"X坐标", "X坐标"}, {"Y坐标", "y坐标"}}},
-                2,
-                {&f_.nodeX, &f_.nodeY},
-                allocateNodes};
-    }
-    Table constraintTable() {
-        return {"约束条件",
-                {{{"结点及支座类型", "结点号及支承类型"}, {"支座位移", "支座位移"}}},
-                2,
-                {&f_.supportCode, &f_.supportDisp},
-                allocateConstraints};
-    }
-    Table nodalTable() {
-        return {
-            "结点荷载",
-            {{{"受载结点号", "受载结点号"}, {"PX", "荷载PX"}, {"PY", "荷载Py"}, {"PM", "荷载pM"}}},
-            4,
-            {&f_.nodalLoadNode, &f_.nodalLoadPX, &f_.nodalLoadPY, &f_.nodalLoadPM},
-            allocateNodalLoads};
-    }
-    Table memberTable() {
-        return {"非结点荷载",
-                {{{"受载单元号", "受载单元号"},
-                  {"受载类型", "受载类型"},
-                  {"受载大小", "受载大小"},
-                  {"荷载到始端距离", "距始端距离"}}},
-                4,
-                {&f_.memberLoadElem, &f_.memberLoadType, &f_.memberLoadValue, &f_.memberLoadDist},
-                allocateMemberLoads};
-    }
-
     // The next field; it stays valid until the next one is taken.
     const Field& take(const Slot& slot) {
         if (fields_.count() == survey_.usable) {
@@ -200,43 +150,47 @@ class LiveReader {
         }
     }
 
-    // Reads the rows of `table` that the text holds, up to `rows`; the
+    // Reads the rows of table `kind` that the text holds, up to `rows`; the
     // arrays hold exactly the rows that are complete. The text ending
     // inside a row (or before it) ends the reading there.
-    void readTable(const Table& table, long rows, TablePlaces& places, double& frameCount,
-                   std::vector<long>& lines) {
+    void readTable(ItemKind kind, long rows, TablePlaces& places) {
+        const ModelTable& table = modelTable(kind);
+        const std::size_t perRow = table.columns.size();
         const long left = survey_.usable - fields_.count();
-        const long complete = std::min(rows, left / table.perRow);
+        const long complete = std::min(rows, left / static_cast<long>(perRow));
         table.allocate(f_, complete);
-        frameCount = static_cast<double>(complete);
+        f_.*table.count = static_cast<double>(complete);
+        std::vector<long>& lines = r_.lines.of(kind);
         lines.reserve(static_cast<std::size_t>(complete));
-        places.fields.reserve(static_cast<std::size_t>(complete * table.perRow));
-        const bool elements = table.arrays[1] == nullptr;
-        if (elements) p_.endNodeRead.assign(static_cast<std::size_t>(complete), false);
+        places.perRow = static_cast<int>(perRow);
+        places.fields.reserve(static_cast<std::size_t>(complete) * perRow);
+        if (kind == ItemKind::Element) {
+            p_.endNodeRead.assign(static_cast<std::size_t>(complete), false);
+        }
         for (long row = 1; row <= rows; ++row) {
             std::array<Value, 4> values;
             std::array<FieldPos, 4> at;
             std::int16_t end = 0;
             bool endRead = false;
-            for (int k = 0; k < table.perRow; ++k) {
-                const Slot slot{table.columns[static_cast<std::size_t>(k)], table.item, row};
-                auto& pos = at[static_cast<std::size_t>(k)];
-                if (elements && k == 1) {
-                    end = endNode(slot, pos, endRead);
+            for (std::size_t k = 0; k < perRow; ++k) {
+                const ModelColumn& c = table.columns[k];
+                const Slot slot{{c.label(), c.guide}, table.item, row};
+                if (c.sixteenBit()) {
+                    end = endNode(slot, at[k], endRead);
                 } else {
-                    values[static_cast<std::size_t>(k)] = value(slot, pos);
+                    values[k] = value(slot, at[k]);
                 }
             }
             // Only complete rows come here: row <= complete.
-            for (int k = 0; k < table.perRow; ++k) {
-                Array1<Value>* column = table.arrays[static_cast<std::size_t>(k)];
-                if (column != nullptr)
-                    (*column)[row] = std::move(values[static_cast<std::size_t>(k)]);
-                places.fields.push_back(at[static_cast<std::size_t>(k)]);
-            }
-            if (elements) {
-                f_.elemEndNode[row] = end;
-                p_.endNodeRead[static_cast<std::size_t>(row - 1)] = endRead;
+            for (std::size_t k = 0; k < perRow; ++k) {
+                const ModelColumn& c = table.columns[k];
+                if (c.sixteenBit()) {
+                    (f_.*c.endNodes)[row] = end;
+                    p_.endNodeRead[static_cast<std::size_t>(row - 1)] = endRead;
+                } else {
+                    (f_.*c.values)[row] = std::move(values[k]);
+                }
+                places.fields.push_back(at[k]);
             }
             lines.push_back(at[0].line);
         }

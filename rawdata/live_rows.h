@@ -17,7 +17,8 @@ struct FieldPos {
     long field = 0;
 };
 
-// The places of the fields of one table, row after row.
+// The places of the fields of one table, row after row; perRow is its
+// number of columns, set when the table is read.
 struct TablePlaces {
     int perRow = 1;
     std::vector<FieldPos> fields;
@@ -29,7 +30,7 @@ struct TablePlaces {
 
 struct LivePlaces {
     FieldPos modulus, elementCount, nodeCount, loadCases;
-    TablePlaces element{4, {}}, node{2, {}}, constraint{2, {}}, nodalLoad{4, {}}, memberLoad{4, {}};
+    TablePlaces element, node, constraint, nodalLoad, memberLoad;
     std::vector<bool> endNodeRead;  // per element: its end node field held a 16-bit number
 };
 

@@ -6,14 +6,15 @@
 // is kept as its text and fails the computation that uses it.
 #include "rawdata/raw_reader.h"
 
+#include <array>
 #include <cstdint>
-#include <initializer_list>
 #include <new>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "model/errors.h"
+#include "model/model_tables.h"
 #include "rawdata/field_reader.h"
 #include "rawdata/field_values.h"
 #include "rawdata/scratch_file.h"
@@ -120,79 +121,57 @@ void readHeading(BlockReader& r, Frame& f) {
     for (int i = 0; i < 3; ++i) f.headingTexts[i] = r.take(Slot{"标题", kLabels[i]}).text;
 }
 
-struct ControlCounts {
-    Count elements, nodes, constraints;
-};
+// The count of each table, as read (by table position in modelTables()).
+using TableCounts = std::array<Count, tables::kAll.size()>;
 
-ControlCounts readControl(BlockReader& r, Frame& f) {
+// E, the counts of the tables that have no record of their own (elements,
+// nodes, constraints, in table order), and the number of load cases.
+TableCounts readControl(BlockReader& r, Frame& f) {
     const Slot control{"控制数据", ""};
-    ControlCounts c;
+    TableCounts counts;
     f.modulusE = r.value(control.at("弹模E"));
-    c.elements = r.count(control.at("单元总数"));
-    f.elementCount = c.elements.n;
-    c.nodes = r.count(control.at("结点总数"));
-    f.nodeCount = c.nodes.n;
-    c.constraints = r.count(control.at("约束条件总数"));
-    f.constraintCount = c.constraints.n;
-    f.loadCaseCount = r.value(control.at("荷载情况"));
-    return c;
-}
-
-void readElements(BlockReader& r, Frame& f, const Count& count, std::vector<long>& lines) {
-    const long n = r.rows(count, 4);
-    lines.clear();
-    lines.reserve(static_cast<std::size_t>(n));
-    allocateElements(f, n);
-    for (long i = 1; i <= n; ++i) {
-        const Slot row{"单元数据", "", "单元", i};
-        f.elemStartNode[i] = r.value(row.at(f.elemStartNode.label()));
-        lines.push_back(r.line());
-        f.elemEndNode[i] = r.endNode(row.at(f.elemEndNode.label()));
-        f.elemArea[i] = r.value(row.at(f.elemArea.label()));
-        f.elemInertia[i] = r.value(row.at(f.elemInertia.label()));
+    for (std::size_t k = 0; k < modelTables().size(); ++k) {
+        const ModelTable& t = modelTables()[k];
+        if (t.countRecord) continue;
+        counts[k] = r.count(control.at(t.countLabel));
+        f.*t.count = counts[k].n;
     }
+    f.loadCaseCount = r.value(control.at("荷载情况"));
+    return counts;
 }
 
-// Rows whose fields are all values, one array per field, allocated together.
-void readValueRows(BlockReader& r, const Count& count, const Slot& rowKind,
-                   std::initializer_list<Array1<Value>*> columns, Frame& f,
-                   void (*allocate)(Frame&, long), std::vector<long>& lines) {
-    const long n = r.rows(count, static_cast<int>(columns.size()));
-    allocate(f, n);
+// The rows of a table, its arrays allocated together for them.
+void readRows(BlockReader& r, const ModelTable& t, const Count& count, Frame& f,
+              std::vector<long>& lines) {
+    const long n = r.rows(count, static_cast<int>(t.columns.size()));
+    t.allocate(f, n);
     lines.clear();
     lines.reserve(static_cast<std::size_t>(n));
     for (long i = 1; i <= n; ++i) {
-        Slot row = rowKind;
-        row.row = i;
-        bool first = true;
-        for (Array1<Value>* column : columns) {
-            (*column)[i] = r.value(row.at(column->label()));
-            if (first) lines.push_back(r.line());
-            first = false;
+        const Slot row{t.record, "", t.item, i};
+        for (const ModelColumn& c : t.columns) {
+            const Slot field = row.at(c.label());
+            if (c.sixteenBit()) {
+                (f.*c.endNodes)[i] = r.endNode(field);
+            } else {
+                (f.*c.values)[i] = r.value(field);
+            }
+            if (&c == &t.columns.front()) lines.push_back(r.line());
         }
     }
 }
 
 void readModel(BlockReader& r, Frame& f, RecordLines& lines) {
     readHeading(r, f);
-    const ControlCounts c = readControl(r, f);
-    readElements(r, f, c.elements, lines.element);
-    readValueRows(r, c.nodes, Slot{"结点数据", "", "结点"}, {&f.nodeX, &f.nodeY}, f, allocateNodes,
-                  lines.node);
-    readValueRows(r, c.constraints, Slot{"约束数据", "", "约束条件"},
-                  {&f.supportCode, &f.supportDisp}, f, allocateConstraints, lines.constraint);
-
-    const Count nodal = r.count(Slot{"结点荷载数据", "结点荷载数"});
-    f.nodalLoadCount = nodal.n;
-    readValueRows(r, nodal, Slot{"结点荷载数据", "", "结点荷载"},
-                  {&f.nodalLoadNode, &f.nodalLoadPX, &f.nodalLoadPY, &f.nodalLoadPM}, f,
-                  allocateNodalLoads, lines.nodalLoad);
-
-    const Count member = r.count(Slot{"非结点荷载数据", "非结点荷载数"});
-    f.memberLoadCount = member.n;
-    readValueRows(r, member, Slot{"非结点荷载数据", "", "非结点荷载"},
-                  {&f.memberLoadElem, &f.memberLoadType, &f.memberLoadValue, &f.memberLoadDist}, f,
-                  allocateMemberLoads, lines.memberLoad);
+    TableCounts counts = readControl(r, f);
+    for (std::size_t k = 0; k < modelTables().size(); ++k) {
+        const ModelTable& t = modelTables()[k];
+        if (t.countRecord) {
+            counts[k] = r.count(Slot{t.record, t.countLabel});
+            f.*t.count = counts[k].n;
+        }
+        readRows(r, t, counts[k], f, lines.of(t.kind));
+    }
 }
 
 // The well-formed fields of the scratch file, counted before the reading

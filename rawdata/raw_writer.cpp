@@ -3,10 +3,10 @@
 // heading texts and values kept as text in double quotes.
 #include "rawdata/raw_writer.h"
 
-#include <initializer_list>
 #include <string>
 #include <string_view>
 
+#include "model/model_tables.h"
 #include "model/numeric.h"
 #include "rawdata/scratch_file.h"
 #include "report/numtext.h"
@@ -55,12 +55,17 @@ class RecordWriter {
     bool first_ = true;
 };
 
-// Rows 1..count of value arrays, one array per field.
-void valueRows(RecordWriter& w, double count, const char* what,
-               std::initializer_list<const Array1<Value>*> columns) {
-    const long n = roundIndex(count, what);
+// Rows 1..count of a table, one record each; the end node as a whole number.
+void rows(RecordWriter& w, const Frame& f, const ModelTable& t) {
+    const long n = roundIndex(f.*t.count, t.countLabel);
     for (long i = 1; i <= n; ++i) {
-        for (const Array1<Value>* column : columns) w.value((*column)[i]);
+        for (const ModelColumn& c : t.columns) {
+            if (c.sixteenBit()) {
+                w.whole((f.*c.endNodes)[i]);
+            } else {
+                w.value((f.*c.values)[i]);
+            }
+        }
         w.endRecord();
     }
 }
@@ -72,32 +77,21 @@ std::string rawDataText(const Frame& f) {
     for (const std::string& heading : f.headingTexts) w.text(heading);
     w.endRecord();
 
+    // E, the counts of the tables without a record of their own, load cases.
     w.value(f.modulusE);
-    w.number(f.elementCount);
-    w.number(f.nodeCount);
-    w.number(f.constraintCount);
+    for (const ModelTable& t : modelTables()) {
+        if (!t.countRecord) w.number(f.*t.count);
+    }
     w.value(f.loadCaseCount);
     w.endRecord();
 
-    const long elements = roundIndex(f.elementCount, "单元总数");
-    for (long i = 1; i <= elements; ++i) {
-        w.value(f.elemStartNode[i]);
-        w.whole(f.elemEndNode[i]);
-        w.value(f.elemArea[i]);
-        w.value(f.elemInertia[i]);
-        w.endRecord();
+    for (const ModelTable& t : modelTables()) {
+        if (t.countRecord) {
+            w.number(f.*t.count);
+            w.endRecord();
+        }
+        rows(w, f, t);
     }
-    valueRows(w, f.nodeCount, "结点总数", {&f.nodeX, &f.nodeY});
-    valueRows(w, f.constraintCount, "约束条件总数", {&f.supportCode, &f.supportDisp});
-
-    w.number(f.nodalLoadCount);
-    w.endRecord();
-    valueRows(w, f.nodalLoadCount, "结点荷载数",
-              {&f.nodalLoadNode, &f.nodalLoadPX, &f.nodalLoadPY, &f.nodalLoadPM});
-    w.number(f.memberLoadCount);
-    w.endRecord();
-    valueRows(w, f.memberLoadCount, "非结点荷载数",
-              {&f.memberLoadElem, &f.memberLoadType, &f.memberLoadValue, &f.memberLoadDist});
     return w.take();
 }
 

@@ -17,6 +17,9 @@ struct RecordLines {
 
     void clear() { *this = RecordLines{}; }
 
+    // The lines of the rows of one table (a kind other than None).
+    std::vector<long>& of(ItemKind kind) { return *tableOf(*this, kind); }
+
     // The line an error place refers to: its own line, else the line of the
     // row it names; 0 when it names none that was read.
     long lineOf(const ErrorPlace& place) const {
@@ -57,18 +60,22 @@ struct RecordLines {
     }
 
   private:
-    const std::vector<long>* table(ItemKind kind) const {
+    const std::vector<long>* table(ItemKind kind) const { return tableOf(*this, kind); }
+
+    // &self.element ... for a const or a mutable RecordLines; nullptr for None.
+    template <class Self>
+    static auto tableOf(Self& self, ItemKind kind) -> decltype(&self.element) {
         switch (kind) {
             case ItemKind::Element:
-                return &element;
+                return &self.element;
             case ItemKind::Node:
-                return &node;
+                return &self.node;
             case ItemKind::Constraint:
-                return &constraint;
+                return &self.constraint;
             case ItemKind::NodalLoad:
-                return &nodalLoad;
+                return &self.nodalLoad;
             case ItemKind::MemberLoad:
-                return &memberLoad;
+                return &self.memberLoad;
             case ItemKind::None:
                 break;
         }

@@ -1,5 +1,6 @@
 #include "report/echo.h"
 
+#include <array>
 #include <cmath>
 #include <cstddef>
 #include <initializer_list>
@@ -8,6 +9,7 @@
 #include <string_view>
 
 #include "model/errors.h"
+#include "model/model_tables.h"
 #include "report/numtext.h"
 #include "report/txt.h"
 
@@ -44,6 +46,17 @@ constexpr Label kMemberLabels[] = {{" 序号", 9},
                                    {" 受载大小", 21},
                                    {" 荷载到始端距离", 18}};
 
+// The labels are the report's own texts; a table's label line has " 序号"
+// and one label per column of the table.
+constexpr bool labelsFit(Labels labels, ItemKind kind) {
+    return labels.size() == modelTable(kind).columns.size() + 1;
+}
+static_assert(labelsFit(kElementLabels, ItemKind::Element) &&
+              labelsFit(kNodeLabels, ItemKind::Node) &&
+              labelsFit(kConstraintLabels, ItemKind::Constraint) &&
+              labelsFit(kNodalLabels, ItemKind::NodalLoad) &&
+              labelsFit(kMemberLabels, ItemKind::MemberLoad));
+
 // Builds each line in one reusable string and hands it to display.
 class EchoWriter {
   public:
@@ -75,8 +88,7 @@ class EchoWriter {
         flush();
     }
     // A table row: its running number, then its values under the labels after " 序号".
-    void tableRow(Labels cells, long index, std::initializer_list<double> values,
-                  const char* item) {
+    void tableRow(Labels cells, long index, std::span<const double> values, const char* item) {
         line_.clear();
         appendNumberCell(line_, static_cast<double>(index), 11);
         std::size_t label = 1;
@@ -134,33 +146,35 @@ void controlData(const Frame& f, EchoWriter& w) {
     w.text(kPlainRule);
 }
 
-// Rows run while their index does not exceed the count; a count larger
-// than its arrays stops at the first missing row with an index error.
-void elements(const Frame& f, EchoWriter& w) {
-    w.labels(kElementLabels);
-    for (long e = 1; e <= f.elementCount; ++e) {
-        w.tableRow(kElementLabels, e,
-                   {f.elemStartNode[e].num(), static_cast<double>(f.elemEndNode[e]),
-                    f.elemArea[e].num(), f.elemInertia[e].num()},
-                   "单元");
+// The label line and the rows of a table; `item` names a row in the reason
+// of a value that is not finite ("单元" 3, "约束条件第" 2 行). Rows run while
+// their index does not exceed the count; a count larger than its arrays
+// stops at the first missing row with an index error.
+void tableRows(const Frame& f, EchoWriter& w, ItemKind kind, Labels labels, const char* item) {
+    const ModelTable& t = modelTable(kind);
+    w.labels(labels);
+    std::array<double, 4> values{};
+    const std::span<double> row(values.data(), t.columns.size());
+    for (long i = 1; i <= f.*t.count; ++i) {
+        // Every value is taken before any is judged, so that a text in a
+        // later column fails before a value beyond a double in an earlier one.
+        for (std::size_t k = 0; k < row.size(); ++k) row[k] = t.columns[k].num(f, i);
+        w.tableRow(labels, i, row, item);
     }
+}
+
+void elements(const Frame& f, EchoWriter& w) {
+    tableRows(f, w, ItemKind::Element, kElementLabels, "单元");
     w.text(kPlainRule);
 }
 
 void nodes(const Frame& f, EchoWriter& w) {
-    w.labels(kNodeLabels);
-    for (long n = 1; n <= f.nodeCount; ++n) {
-        w.tableRow(kNodeLabels, n, {f.nodeX[n].num(), f.nodeY[n].num()}, "结点");
-    }
+    tableRows(f, w, ItemKind::Node, kNodeLabels, "结点");
     w.text(kPlainRule);
 }
 
 void constraints(const Frame& f, EchoWriter& w) {
-    w.labels(kConstraintLabels);
-    for (long k = 1; k <= f.constraintCount; ++k) {
-        w.tableRow(kConstraintLabels, k, {f.supportCode[k].num(), f.supportDisp[k].num()},
-                   "约束条件第");
-    }
+    tableRows(f, w, ItemKind::Constraint, kConstraintLabels, "约束条件第");
     w.text(kPlainRule);
 }
 
@@ -168,13 +182,7 @@ void nodalLoads(const Frame& f, EchoWriter& w) {
     w.labels(kNodalCountLabel);
     w.row(kNodalCountLabel, {f.nodalLoadCount}, 11, 11, "", 0);
     w.text(kPlainRule);
-    w.labels(kNodalLabels);
-    for (long i = 1; i <= f.nodalLoadCount; ++i) {
-        w.tableRow(kNodalLabels, i,
-                   {f.nodalLoadNode[i].num(), f.nodalLoadPX[i].num(), f.nodalLoadPY[i].num(),
-                    f.nodalLoadPM[i].num()},
-                   "结点荷载第");
-    }
+    tableRows(f, w, ItemKind::NodalLoad, kNodalLabels, "结点荷载第");
     w.text(kPlainRule);
 }
 
@@ -182,13 +190,7 @@ void memberLoads(const Frame& f, EchoWriter& w) {
     w.labels(kMemberCountLabel);
     w.row(kMemberCountLabel, {f.memberLoadCount}, 11, 11, "", 0);
     w.text(kPlainRule);
-    w.labels(kMemberLabels);
-    for (long i = 1; i <= f.memberLoadCount; ++i) {
-        w.tableRow(kMemberLabels, i,
-                   {f.memberLoadElem[i].num(), f.memberLoadType[i].num(),
-                    f.memberLoadValue[i].num(), f.memberLoadDist[i].num()},
-                   "非结点荷载第");
-    }
+    tableRows(f, w, ItemKind::MemberLoad, kMemberLabels, "非结点荷载第");
 }
 
 }  // namespace

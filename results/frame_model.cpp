@@ -6,7 +6,8 @@
 #include <optional>
 #include <utility>
 
-#include "model/model_checks.h"
+#include "model/constraint_code.h"
+#include "model/model_tables.h"
 
 namespace korvel {
 
@@ -28,14 +29,15 @@ std::optional<long> whole(const Value& v) {
     return x ? whole(*x) : std::nullopt;
 }
 
-// The rows 1..count of an array, never past its allocation.
-long rowsOf(double count, long upper) {
-    const std::optional<long> n = whole(count);
-    return n ? std::clamp(*n, 0L, upper) : 0;
+// The rows 1..count of a table, never past the allocation of its arrays.
+long rowsOf(const Frame& f, ItemKind kind) {
+    const ModelTable& t = modelTable(kind);
+    const std::optional<long> n = whole(f.*t.count);
+    return n ? std::clamp(*n, 0L, t.allocatedRows(f)) : 0;
 }
 
 void readNodes(const Frame& f, FrameModel& m) {
-    const long n = rowsOf(f.nodeCount, std::min(f.nodeX.upper(), f.nodeY.upper()));
+    const long n = rowsOf(f, ItemKind::Node);
     m.nodes.resize(static_cast<std::size_t>(n));
     for (long i = 1; i <= n; ++i) {
         const std::optional<double> x = number(f.nodeX[i]), y = number(f.nodeY[i]);
@@ -44,7 +46,7 @@ void readNodes(const Frame& f, FrameModel& m) {
 }
 
 void readMembers(const Frame& f, FrameModel& m) {
-    const long n = rowsOf(f.elementCount, std::min(f.elemStartNode.upper(), f.elemEndNode.upper()));
+    const long n = rowsOf(f, ItemKind::Element);
     for (long e = 1; e <= n; ++e) {
         const std::optional<long> s = whole(f.elemStartNode[e]);
         const long t = f.elemEndNode[e];
@@ -53,8 +55,7 @@ void readMembers(const Frame& f, FrameModel& m) {
 }
 
 void readSupports(const Frame& f, FrameModel& m) {
-    const long n =
-        rowsOf(f.constraintCount, std::min(f.supportCode.upper(), f.supportDisp.upper()));
+    const long n = rowsOf(f, ItemKind::Constraint);
     struct Row {
         double disp;
         long row;
@@ -66,7 +67,7 @@ void readSupports(const Frame& f, FrameModel& m) {
         if (!code || !disp) continue;
         // A direction digit other than 1, 2 or 3 holds nothing: the computation refuses it.
         const std::optional<ConstraintCode> held = decodeConstraintCode(*code);
-        if (held && m.node(held->node)) byDof[3 * held->node - 3 + held->direction] = {*disp, i};
+        if (held && m.node(held->node)) byDof[held->dof()] = {*disp, i};
     }
     for (const auto& [dof, held] : byDof) {
         const long node = (dof + 2) / 3;
@@ -75,7 +76,7 @@ void readSupports(const Frame& f, FrameModel& m) {
 }
 
 void readLoads(const Frame& f, FrameModel& m) {
-    const long nn = rowsOf(f.nodalLoadCount, f.nodalLoadPM.upper());
+    const long nn = rowsOf(f, ItemKind::NodalLoad);
     std::map<long, ModelNodalLoad> byNode;
     for (long i = 1; i <= nn; ++i) {
         const std::optional<long> node = whole(f.nodalLoadNode[i]);
@@ -84,13 +85,14 @@ void readLoads(const Frame& f, FrameModel& m) {
         if (node && px && py && pm && m.node(*node)) byNode[*node] = {*node, *px, *py, *pm, i};
     }
     for (const auto& entry : byNode) m.nodalLoads.push_back(entry.second);
-    const long nm = rowsOf(f.memberLoadCount, f.memberLoadDist.upper());
+    const long nm = rowsOf(f, ItemKind::MemberLoad);
     for (long i = 1; i <= nm; ++i) {
         const std::optional<long> e = whole(f.memberLoadElem[i]), type = whole(f.memberLoadType[i]);
         const std::optional<double> v = number(f.memberLoadValue[i]),
                                     a = number(f.memberLoadDist[i]);
-        if (e && type && v && a && *type >= 1 && *type <= 4)
-            m.memberLoads.push_back({*e, static_cast<int>(*type), *v, *a, i});
+        const std::optional<MemberLoadKind> kind =
+            type ? MemberLoadKind::ofType(static_cast<double>(*type)) : std::nullopt;
+        if (e && kind && v && a) m.memberLoads.push_back({*e, *kind, *v, *a, i});
     }
 }
 

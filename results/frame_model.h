@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "model/frame.h"
+#include "model/member_load_kind.h"
 
 namespace korvel {
 
@@ -37,11 +38,11 @@ struct ModelNodalLoad {
     long row = 0;  // the nodal-load row it was read from
 };
 
-// type 1 / 2: force in global X / Y at distance dist from the start;
-// type 3 / 4: load per unit member length in global X / Y over 0..dist.
+// A force at distance dist from the start, or a load per unit member
+// length over 0..dist, in global X or Y as its kind says.
 struct ModelMemberLoad {
     long element = 0;
-    int type = 0;
+    MemberLoadKind kind;
     double value = 0, dist = 0;
     long row = 0;  // the member-load row it was read from
 };

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "model/element.h"
+
 namespace korvel {
 
 namespace {
@@ -18,9 +20,8 @@ auto memberOf(Results& r, long element) -> decltype(&r.members[0]) {
 
 double nodeDisp(const Frame& f, long node, int dir) { return f.loadVector[3 * node - 3 + dir]; }
 
-MemberResult memberResult(const Frame& f, const FrameModel& m, const ModelMember& mm) {
-    const ModelNode& a = *m.node(mm.start);
-    const ModelNode& b = *m.node(mm.end);
+// The frame has been computed, so every element's geometry is sound.
+MemberResult memberResult(const Frame& f, const ModelMember& mm) {
     const double e = f.modulusE.num();
     double forces[6], disp[6];
     for (int k = 0; k < 6; ++k) forces[k] = f.fixedEndForces(k + 1, mm.element);
@@ -31,7 +32,7 @@ MemberResult memberResult(const Frame& f, const FrameModel& m, const ModelMember
     return {mm.element,
             mm.start,
             mm.end,
-            MemberLine(a.x, a.y, b.x, b.y, e * f.elemArea[mm.element].num(),
+            MemberLine(RLCS(f, mm.element), e * f.elemArea[mm.element].num(),
                        e * f.elemInertia[mm.element].num(), forces, disp),
             {}};
 }
@@ -121,11 +122,9 @@ void addEquilibrium(FrameResults& r) {
         if (!m) continue;
         const ModelNode& p = *r.model.node(m->start);
         // A uniform load acts as its resultant at the middle of 0..a.
-        const bool point = l.type <= 2;
-        const double along = point ? l.dist : l.dist / 2;
-        const double total = point ? l.value : l.value * l.dist;
-        const double fx = l.type % 2 == 1 ? total : 0, fy = l.type % 2 == 0 ? total : 0;
-        b.force(p.x + along * m->line.cos(), p.y + along * m->line.sin(), fx, fy);
+        const LoadResultant q = l.kind.resultant(l.value, l.dist);
+        b.force(p.x + q.at * m->line.cos(), p.y + q.at * m->line.sin(), l.kind.fx(q.total),
+                l.kind.fy(q.total));
     }
     r.equilibrium = b.result(r.frameSize());
 }
@@ -155,9 +154,9 @@ FrameResults computeResults(const Frame& f) {
         r.nodes.push_back({n, p.x, p.y, nodeDisp(f, n, 1), nodeDisp(f, n, 2), nodeDisp(f, n, 3)});
     }
     r.members.reserve(r.model.members.size());
-    for (const ModelMember& mm : r.model.members) r.members.push_back(memberResult(f, r.model, mm));
+    for (const ModelMember& mm : r.model.members) r.members.push_back(memberResult(f, mm));
     for (const ModelMemberLoad& l : r.model.memberLoads) {
-        if (MemberResult* m = memberOf(r, l.element)) m->line.addLoad(l.type, l.value, l.dist);
+        if (MemberResult* m = memberOf(r, l.element)) m->line.addLoad(l.kind, l.value, l.dist);
     }
     for (MemberResult& m : r.members) addExtremes(m);
     addReactions(r);

@@ -5,13 +5,9 @@
 
 namespace korvel {
 
-MemberLine::MemberLine(double x1, double y1, double x2, double y2, double ea, double ei,
+MemberLine::MemberLine(const ElementGeometry& geometry, double ea, double ei,
                        const double endForces[6], const double endDisp[6])
-    : ea_(ea), ei_(ei) {
-    const double dx = x2 - x1, dy = y2 - y1;
-    len_ = std::sqrt(dx * dx + dy * dy);
-    c_ = dx / len_;
-    s_ = dy / len_;
+    : len_(geometry.length), c_(geometry.cos), s_(geometry.sin), ea_(ea), ei_(ei) {
     std::copy(endForces, endForces + 6, f_);
     u1_ = c_ * endDisp[0] + s_ * endDisp[1];
     w1_ = -s_ * endDisp[0] + c_ * endDisp[1];
@@ -20,14 +16,9 @@ MemberLine::MemberLine(double x1, double y1, double x2, double y2, double ea, do
     w2_ = -s_ * endDisp[3] + c_ * endDisp[4];
 }
 
-void MemberLine::addLoad(int type, double value, double dist) {
-    const bool alongX = type == 1 || type == 3;
-    LocalLoad l;
-    l.point = type <= 2;
-    l.a = dist;
-    l.n = alongX ? value * c_ : value * s_;
-    l.t = alongX ? -value * s_ : value * c_;
-    loads_.push_back(l);
+void MemberLine::addLoad(MemberLoadKind kind, double value, double dist) {
+    const LocalComponents load = kind.local(value, c_, s_);
+    loads_.push_back({kind.point(), dist, load.n, load.t});
 }
 
 // Free body of the stretch 0..x: the start end forces, the loads on it and

@@ -11,6 +11,9 @@
 
 #include <vector>
 
+#include "model/element.h"
+#include "model/member_load_kind.h"
+
 namespace korvel {
 
 struct SectionValues {
@@ -30,16 +33,16 @@ struct LocalLoad {
 
 class MemberLine {
   public:
-    // endForces: the six end forces the nodes exert on the member in local
-    // axes (start N, V, M, end N, V, M). endDisp: the six global end
-    // displacements (start X, Y, rotation, end X, Y, rotation).
-    MemberLine(double x1, double y1, double x2, double y2, double ea, double ei,
-               const double endForces[6], const double endDisp[6]);
+    // geometry: the member's length and direction cosines (RLCS). endForces:
+    // the six end forces the nodes exert on the member in local axes (start
+    // N, V, M, end N, V, M). endDisp: the six global end displacements
+    // (start X, Y, rotation, end X, Y, rotation).
+    MemberLine(const ElementGeometry& geometry, double ea, double ei, const double endForces[6],
+               const double endDisp[6]);
 
-    // A member load of type 1..4 (force in X, force in Y, uniform in X,
-    // uniform in Y), value positive in +X / +Y, per unit member length for
-    // the uniform types.
-    void addLoad(int type, double value, double dist);
+    // A member load of the given kind, value positive in +X / +Y, per unit
+    // member length for a uniform load.
+    void addLoad(MemberLoadKind kind, double value, double dist);
 
     SectionValues at(double x, Side side = Side::After) const;
 

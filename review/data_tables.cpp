@@ -3,6 +3,7 @@
 #include <QLineEdit>
 #include <array>
 
+#include "model/model_tables.h"
 #include "review/data_table.h"
 #include "review/field_refusal.h"
 #include "review/list_rows.h"
@@ -43,10 +44,23 @@ constexpr std::array<ListColumn, 5> kMemberLoadColumns{{{u"PAGE7", 1000},
                                                         {u"   受载大小", 1500},
                                                         {u"  距始端距离", 1500}}};
 
+// The arrays of a model table (model/model_tables.h) and whether they have row k.
+template <ItemKind kind>
+void allocateRows(EditedFrame& f, long n) {
+    modelTable(kind).allocate(f, n);
+}
+template <ItemKind kind>
+bool holdsRows(const EditedFrame& f, long k) {
+    return k >= 1 && k <= modelTable(kind).allocatedRows(f);
+}
+
 // The supports keep the node text of each row beside their arrays.
 void allocateSupports(EditedFrame& f, long n) {
-    allocateConstraints(f, n);
+    allocateRows<ItemKind::Constraint>(f, n);
     f.supportNodeText.allocate(n);
+}
+bool holdsSupport(const EditedFrame& f, long k) {
+    return holdsRows<ItemKind::Constraint>(f, k) && k <= f.supportNodeText.upper();
 }
 
 // The counts are fixed once stored: the four count boxes are locked. The
@@ -90,11 +104,8 @@ const std::array<TableDescriptor, kListCount> kTables{{
              return std::vector<QWidget*>{c.C3[0], c.C3[1], c.T3[0], c.T3[1]};
          },
      .labels = {u"始端号", u"末端号", u"面积", u"惯性矩"},
-     .allocate = [](EditedFrame& f, long n) { allocateElements(f, n); },
-     .holds =
-         [](const EditedFrame& f, long k) {
-             return holdsRow(k, f.elemStartNode, f.elemEndNode, f.elemArea, f.elemInertia);
-         },
+     .allocate = allocateRows<ItemKind::Element>,
+     .holds = holdsRows<ItemKind::Element>,
      .refusal = memberRefusal,
      .convert = memberValues},
     {.table = DataTable::Nodes,
@@ -110,8 +121,8 @@ const std::array<TableDescriptor, kListCount> kTables{{
              return std::vector<QWidget*>{nullptr, c.T4[0], c.T4[1]};
          },
      .labels = {nullptr, u"X坐标", u"Y坐标"},
-     .allocate = [](EditedFrame& f, long n) { allocateNodes(f, n); },
-     .holds = [](const EditedFrame& f, long k) { return holdsRow(k, f.nodeX, f.nodeY); },
+     .allocate = allocateRows<ItemKind::Node>,
+     .holds = holdsRows<ItemKind::Node>,
      .refusal = labelledRefusal,
      .convert = nodeValues},
     {.table = DataTable::Supports,
@@ -131,8 +142,7 @@ const std::array<TableDescriptor, kListCount> kTables{{
      .picker = [](const FrmplanControls& c) { return c.ICombo1; },
      .labels = {nullptr, nullptr, u"支座位移量"},
      .allocate = allocateSupports,
-     .holds = [](const EditedFrame& f,
-                 long k) { return holdsRow(k, f.supportCode, f.supportDisp, f.supportNodeText); },
+     .holds = holdsSupport,
      .refusal = supportRefusal,
      .convert = supportValues},
     {.table = DataTable::NodalLoads,
@@ -148,11 +158,8 @@ const std::array<TableDescriptor, kListCount> kTables{{
              return std::vector<QWidget*>{c.C6, c.T6[1], c.T6[2], c.T6[3]};
          },
      .labels = {u"受载结点号", u"PX", u"PY", u"M"},
-     .allocate = [](EditedFrame& f, long n) { allocateNodalLoads(f, n); },
-     .holds =
-         [](const EditedFrame& f, long k) {
-             return holdsRow(k, f.nodalLoadNode, f.nodalLoadPX, f.nodalLoadPY, f.nodalLoadPM);
-         },
+     .allocate = allocateRows<ItemKind::NodalLoad>,
+     .holds = holdsRows<ItemKind::NodalLoad>,
      .refusal = labelledRefusal,
      .convert = nodalLoadValues},
     {.table = DataTable::MemberLoads,
@@ -171,12 +178,8 @@ const std::array<TableDescriptor, kListCount> kTables{{
          },
      .picker = [](const FrmplanControls& c) { return c.ICombo2; },
      .labels = {u"受载单元号", nullptr, u"荷载大小", u"荷载至始端距离"},
-     .allocate = [](EditedFrame& f, long n) { allocateMemberLoads(f, n); },
-     .holds =
-         [](const EditedFrame& f, long k) {
-             return holdsRow(k, f.memberLoadElem, f.memberLoadType, f.memberLoadValue,
-                             f.memberLoadDist);
-         },
+     .allocate = allocateRows<ItemKind::MemberLoad>,
+     .holds = holdsRows<ItemKind::MemberLoad>,
      .refusal = memberLoadRefusal,
      .convert = memberLoadValues},
 }};

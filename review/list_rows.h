@@ -16,12 +16,6 @@ struct EditedFrame;
 struct FrmplanControls;
 struct TableDescriptor;
 
-// Whether every array has a slot k (rows are numbered from 1).
-template <class... Arrays>
-bool holdsRow(long k, const Arrays&... arrays) {
-    return k >= 1 && ((k <= arrays.upper()) && ...);
-}
-
 struct ListRow {
     int list = 0;      // 0..6, the list view
     int position = 1;  // 1-based position in the list

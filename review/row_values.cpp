@@ -1,9 +1,13 @@
 #include "review/row_values.h"
 
+#include <cstddef>
 #include <cstdint>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "model/lenient_number.h"
+#include "model/model_tables.h"
 #include "model/numeric.h"
 #include "ui/frame_document.h"
 
@@ -12,6 +16,15 @@ namespace korvel {
 namespace {
 
 double valueOf(const QString& text) { return lenientNumber(text.toStdString()); }
+
+// Writes the values of row k into the columns of its model table, in the
+// order of the table's columns.
+RowWriter modelRow(ItemKind kind, int k, std::vector<double> values) {
+    return [kind, k, values = std::move(values)](EditedFrame& f) {
+        const ModelTable& t = modelTable(kind);
+        for (std::size_t i = 0; i < values.size(); ++i) t.columns[i].set(f, k, values[i]);
+    };
+}
 
 }  // namespace
 
@@ -35,62 +48,38 @@ RowWriter controlValues(const QStringList& texts, int) {
 }
 
 RowWriter memberValues(const QStringList& texts, int k) {
-    const double start = valueOf(texts[0]);
+    // Converted here, so that an end node beyond 16 bits throws before anything is stored.
     const std::int16_t end = toInt16(valueOf(texts[1]), "单元 " + std::to_string(k) + " 的末端号");
-    const double area = valueOf(texts[2]);
-    const double inertia = valueOf(texts[3]);
-    return [=](EditedFrame& f) {
-        f.elemStartNode[k] = start;
-        f.elemEndNode[k] = end;
-        f.elemArea[k] = area;
-        f.elemInertia[k] = inertia;
-    };
+    return modelRow(
+        ItemKind::Element, k,
+        {valueOf(texts[0]), static_cast<double>(end), valueOf(texts[2]), valueOf(texts[3])});
 }
 
+// texts[0] is the node's own number.
 RowWriter nodeValues(const QStringList& texts, int k) {
-    const double x = valueOf(texts[1]);
-    const double y = valueOf(texts[2]);
-    return [=](EditedFrame& f) {
-        f.nodeX[k] = x;
-        f.nodeY[k] = y;
-    };
+    return modelRow(ItemKind::Node, k, {valueOf(texts[1]), valueOf(texts[2])});
 }
 
 RowWriter supportValues(const QStringList& texts, int k) {
     const std::string nodeText = texts[0].toStdString();
-    const double code = valueOf(texts[0] + texts[1]);
-    const double disp = valueOf(texts[2]);
-    return [=](EditedFrame& f) {
+    RowWriter row =
+        modelRow(ItemKind::Constraint, k, {valueOf(texts[0] + texts[1]), valueOf(texts[2])});
+    return [nodeText, k, row = std::move(row)](EditedFrame& f) {
         f.supportNodeText[k] = nodeText;
-        f.supportCode[k] = code;
-        f.supportDisp[k] = disp;
+        row(f);
     };
 }
 
 RowWriter nodalLoadValues(const QStringList& texts, int k) {
-    const double node = valueOf(texts[0]);
-    const double px = valueOf(texts[1]);
-    const double py = valueOf(texts[2]);
-    const double pm = valueOf(texts[3]);
-    return [=](EditedFrame& f) {
-        f.nodalLoadNode[k] = node;
-        f.nodalLoadPX[k] = px;
-        f.nodalLoadPY[k] = py;
-        f.nodalLoadPM[k] = pm;
-    };
+    return modelRow(ItemKind::NodalLoad, k,
+                    {valueOf(texts[0]), valueOf(texts[1]), valueOf(texts[2]), valueOf(texts[3])});
 }
 
+// The type is the picker's "1".."4".
 RowWriter memberLoadValues(const QStringList& texts, int k) {
-    const double element = valueOf(texts[0]);
-    const int type = texts[1].toInt();
-    const double value = valueOf(texts[2]);
-    const double dist = valueOf(texts[3]);
-    return [=](EditedFrame& f) {
-        f.memberLoadElem[k] = element;
-        f.memberLoadType[k] = type;
-        f.memberLoadValue[k] = value;
-        f.memberLoadDist[k] = dist;
-    };
+    return modelRow(ItemKind::MemberLoad, k,
+                    {valueOf(texts[0]), static_cast<double>(texts[1].toInt()), valueOf(texts[2]),
+                     valueOf(texts[3])});
 }
 
 }  // namespace korvel

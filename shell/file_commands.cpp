@@ -19,6 +19,7 @@
 #include <string>
 #include <utility>
 
+#include "model/model_tables.h"
 #include "rawdata/atomic_file.h"
 #include "rawdata/codec.h"
 #include "rawdata/ordinary_file.h"
@@ -60,13 +61,12 @@ void saveText(const QString& fileName, const QString& text) {
 // can be loaded and completed on the classic road.
 QString guidedRawText(const EditedFrame& entered) {
     Frame f = entered;
-    const auto complete = [](auto& array, double count) {
-        if (array.upper() < count) array.allocate(static_cast<long>(count));
-    };
-    for (auto* a : {&f.elemStartNode, &f.elemArea, &f.elemInertia}) complete(*a, f.elementCount);
-    complete(f.elemEndNode, f.elementCount);
-    for (auto* a : {&f.nodeX, &f.nodeY}) complete(*a, f.nodeCount);
-    for (auto* a : {&f.supportCode, &f.supportDisp}) complete(*a, f.constraintCount);
+    for (const ItemKind kind : {ItemKind::Element, ItemKind::Node, ItemKind::Constraint}) {
+        const ModelTable& t = modelTable(kind);
+        for (const ModelColumn& c : t.columns) {
+            if (c.upper(f) < f.*t.count) c.allocate(f, static_cast<long>(f.*t.count));
+        }
+    }
     return QString::fromStdString(toLf(rawDataText(f)));
 }
 

@@ -33,12 +33,8 @@ struct Model {
         f.loadCaseCount = 1.0;
         f.nodeCount = static_cast<double>(n);
         f.elementCount = static_cast<double>(e);
-        f.nodeX.allocate(n);
-        f.nodeY.allocate(n);
-        f.elemStartNode.allocate(e);
-        f.elemEndNode.allocate(e);
-        f.elemArea.allocate(e);
-        f.elemInertia.allocate(e);
+        allocateNodes(f, n);
+        allocateElements(f, e);
     }
     void element(long e, long s, long t) {
         f.elemStartNode[e] = static_cast<double>(s);
@@ -49,13 +45,10 @@ struct Model {
     // Fixes node n and puts a downward load on every node.
     void finish(long fixedNode) {
         f.constraintCount = 3;
-        f.supportCode.allocate(3);
-        f.supportDisp.allocate(3);
+        allocateConstraints(f, 3);
         for (long k = 1; k <= 3; ++k) f.supportCode[k] = static_cast<double>(10 * fixedNode + k);
         f.nodalLoadCount = static_cast<double>(nodes);
-        for (auto* a : {&f.nodalLoadNode, &f.nodalLoadPX, &f.nodalLoadPY, &f.nodalLoadPM}) {
-            a->allocate(nodes);
-        }
+        allocateNodalLoads(f, nodes);
         for (long n = 1; n <= nodes; ++n) {
             f.nodalLoadNode[n] = static_cast<double>(n);
             f.nodalLoadPY[n] = -1.0;
@@ -97,8 +90,7 @@ Frame frameStrip(long bays, long storeys) {
     m.finish(1);
     // Hold every base node.
     m.f.constraintCount = static_cast<double>(3 * across);
-    m.f.supportCode.allocate(3 * across);
-    m.f.supportDisp.allocate(3 * across);
+    allocateConstraints(m.f, 3 * across);
     for (long c = 1; c <= across; ++c) {
         for (long k = 1; k <= 3; ++k)
             m.f.supportCode[3 * (c - 1) + k] = static_cast<double>(10 * c + k);

@@ -29,12 +29,12 @@ Frame oneElement(double x1, double y1, double x2, double y2) {
     return FrameBuilder(kE).node(x1, y1).node(x2, y2).element(1, 2, kA, kI).build();
 }
 
-// The full symmetric matrix from the stored lower triangle.
-Matrix6 fullStiffness(const Frame& f) {
+// The full symmetric matrix from the lower triangle that KE returns.
+Matrix6 fullStiffness(const ElementStiffness& s) {
     Matrix6 k{};
     for (long i = 1; i <= 6; ++i) {
         for (long j = 1; j <= i; ++j) {
-            k[i - 1][j - 1] = k[j - 1][i - 1] = f.elemStiffness(i, j);
+            k[i - 1][j - 1] = k[j - 1][i - 1] = s(i, j);
         }
     }
     return k;
@@ -49,20 +49,20 @@ class AxisElement : public testing::TestWithParam<AxisCase> {};
 
 TEST_P(AxisElement, CoefficientsAndMatrixMatchTheClosedForm) {
     const AxisCase& c = GetParam();
-    Frame f = oneElement(0, 0, c.x2, c.y2);
-    KE(f, 1);
+    const Frame f = oneElement(0, 0, c.x2, c.y2);
+    const ElementStiffness s = KE(f, 1);
     const double L = c.length, EI = kE * kI;
-    EXPECT_EQ(f.elemLength, L);
-    EXPECT_EQ(f.elemCos, c.cos);
-    EXPECT_EQ(f.elemSin, c.sin);
-    EXPECT_DOUBLE_EQ(f.coefEA, kE * kA / L);
-    EXPECT_DOUBLE_EQ(f.coef12EI, 12 * EI / (L * L * L));
-    EXPECT_DOUBLE_EQ(f.coef6EI, 6 * EI / (L * L));
-    EXPECT_DOUBLE_EQ(f.coef4EI, 4 * EI / L);
+    EXPECT_EQ(s.length, L);
+    EXPECT_EQ(s.cos, c.cos);
+    EXPECT_EQ(s.sin, c.sin);
+    EXPECT_DOUBLE_EQ(s.coefEA, kE * kA / L);
+    EXPECT_DOUBLE_EQ(s.coef12EI, 12 * EI / (L * L * L));
+    EXPECT_DOUBLE_EQ(s.coef6EI, 6 * EI / (L * L));
+    EXPECT_DOUBLE_EQ(s.coef4EI, 4 * EI / L);
     // Along X the axial stiffness acts in X and bending in Y; along Y the reverse.
     const double axial = kE * kA / L, shear = 12 * EI / (L * L * L), m6 = 6 * EI / (L * L);
     const bool alongX = c.cos != 0;
-    const Matrix6 k = fullStiffness(f);
+    const Matrix6 k = fullStiffness(s);
     EXPECT_DOUBLE_EQ(k[0][0], alongX ? axial : shear);
     EXPECT_DOUBLE_EQ(k[1][1], alongX ? shear : axial);
     EXPECT_EQ(k[1][0], 0.0);
@@ -80,11 +80,10 @@ INSTANTIATE_TEST_SUITE_P(Axes, AxisElement,
 
 // A rigid translation or a rigid rotation about the start node strains nothing.
 TEST(Element, RigidBodyMotionsOfAnInclinedElementNeedNoForce) {
-    Frame f = oneElement(1, 2, 4, 6);  // dx = 3, dy = 4, L = 5
-    KE(f, 1);
-    EXPECT_DOUBLE_EQ(f.elemCos, 0.6);
-    EXPECT_DOUBLE_EQ(f.elemSin, 0.8);
-    const Matrix6 k = fullStiffness(f);
+    const ElementStiffness s = KE(oneElement(1, 2, 4, 6), 1);  // dx = 3, dy = 4, L = 5
+    EXPECT_DOUBLE_EQ(s.cos, 0.6);
+    EXPECT_DOUBLE_EQ(s.sin, 0.8);
+    const Matrix6 k = fullStiffness(s);
     const std::array<std::array<double, 6>, 3> rigid = {{{1, 0, 0, 1, 0, 0},  // along X
                                                          {0, 1, 0, 0, 1, 0},  // along Y
                                                          {0, 0, 1, -4, 3, 1}}};
@@ -92,18 +91,16 @@ TEST(Element, RigidBodyMotionsOfAnInclinedElementNeedNoForce) {
         for (int i = 0; i < 6; ++i) {
             double force = 0;
             for (int j = 0; j < 6; ++j) force += k[i][j] * d[j];
-            EXPECT_NEAR(force, 0.0, 1e-9 * f.coefEA) << "row " << i + 1;
+            EXPECT_NEAR(force, 0.0, 1e-9 * s.coefEA) << "row " << i + 1;
         }
     }
 }
 
 TEST(Element, ReversingAnElementGivesTheSameMatrixReordered) {
-    Frame f = oneElement(1, 2, 4, 6);
-    Frame r = oneElement(4, 6, 1, 2);
-    KE(f, 1);
-    KE(r, 1);
-    EXPECT_DOUBLE_EQ(r.elemCos, -f.elemCos);
-    EXPECT_DOUBLE_EQ(r.elemSin, -f.elemSin);
+    const ElementStiffness f = KE(oneElement(1, 2, 4, 6), 1);
+    const ElementStiffness r = KE(oneElement(4, 6, 1, 2), 1);
+    EXPECT_DOUBLE_EQ(r.cos, -f.cos);
+    EXPECT_DOUBLE_EQ(r.sin, -f.sin);
     const Matrix6 k = fullStiffness(f), kr = fullStiffness(r);
     const int swap[6] = {3, 4, 5, 0, 1, 2};
     for (int i = 0; i < 6; ++i) {

@@ -4,12 +4,12 @@
 
 #include <cmath>
 #include <cstdio>
-#include <ostream>
 #include <string>
 #include <vector>
 
 #include "analysis/driver.h"
 #include "common/frame_builder.h"
+#include "common/results_checks.h"
 #include "common/scratch_env.h"
 #include "rawdata/raw_reader.h"
 #include "report/report.h"
@@ -19,42 +19,17 @@
 namespace korvel {
 namespace {
 
+using test::expectBalanced;
+using test::expectNear;
 using test::FrameBuilder;
+using test::kA;
+using test::kE;
+using test::kEI;
+using test::kI;
+using test::member;
+using test::reaction;
 using test::ScratchEnvTest;
-
-constexpr double kE = 2.1e8;
-constexpr double kA = 102e-4;
-constexpr double kI = 32240e-8;
-constexpr double kEI = kE * kI;
-
-FrameResults solve(const FrameBuilder& b) {
-    Frame f = b.build();
-    Report report;
-    runAnalysis(f, report);
-    return computeResults(f);
-}
-
-const MemberResult& member(const FrameResults& r, long e) {
-    return r.members.at(static_cast<std::size_t>(e - 1));
-}
-
-// The reaction of `node` in direction 1 (X), 2 (Y) or 3 (rotation).
-double reaction(const FrameResults& r, long node, int dir) {
-    for (const Reaction& q : r.reactions) {
-        if (q.node == node && q.direction == dir) return q.value;
-    }
-    ADD_FAILURE() << "no reaction at node " << node << " direction " << dir;
-    return NAN;
-}
-
-void expectNear(double actual, double expected, const char* what, double rel = 1e-9) {
-    EXPECT_NEAR(actual, expected, rel * std::max(1.0, std::fabs(expected))) << what;
-}
-
-void expectBalanced(const FrameResults& r) {
-    EXPECT_LT(r.equilibrium.relative, 1e-9) << "residual Fx " << r.equilibrium.Fx << " Fy "
-                                            << r.equilibrium.Fy << " M " << r.equilibrium.M;
-}
+using test::solve;
 
 // Fixed at both ends, L = 6 in two elements, q = -10 per unit length:
 // end moments -qL^2/12 (hogging), mid-span +qL^2/24, reactions qL/2.
@@ -226,51 +201,6 @@ TEST(Results, InclinedMemberUnderGlobalLoads) {
     expectNear(m.at(5).uy, 0, "the curve meets the roller", 1e-9);
     expectBalanced(r);
 }
-
-// One kind of member load on a cantilever (0,0)-(3,4), L = 5, fixed at the
-// start: the reactions are minus the load's resultant and minus its moment
-// about the support, and the balance of reactions and loads is zero. A
-// kind left out of the balance would leave its resultant as the residual.
-struct LoadKindCase {
-    const char* name;
-    int type;  // 1 point X, 2 point Y, 3 uniform X, 4 uniform Y (global axes)
-    double value, dist;
-    double rx, ry, rm;  // by hand
-};
-
-void PrintTo(const LoadKindCase& c, std::ostream* os) { *os << c.name; }
-
-class MemberLoadKinds : public testing::TestWithParam<LoadKindCase> {};
-
-TEST_P(MemberLoadKinds, ReactionsByHandAndTheBalanceIsZero) {
-    const LoadKindCase& c = GetParam();
-    const FrameResults r = solve(FrameBuilder(kE)
-                                     .node(0, 0)
-                                     .node(3, 4)
-                                     .element(1, 2, kA, kI)
-                                     .fix(1)
-                                     .memberLoad(1, c.type, c.value, c.dist));
-    expectNear(reaction(r, 1, 1), c.rx, "reaction X");
-    expectNear(reaction(r, 1, 2), c.ry, "reaction Y");
-    expectNear(reaction(r, 1, 3), c.rm, "reaction moment");
-    expectBalanced(r);
-    EXPECT_NEAR(r.equilibrium.Fx, 0, 1e-9);
-    EXPECT_NEAR(r.equilibrium.Fy, 0, 1e-9);
-    EXPECT_NEAR(r.equilibrium.M, 0, 1e-9);
-}
-
-// The load acts at a along the member, (0.6a, 0.8a); a uniform load as its
-// resultant value * dist at dist / 2. Moment of a force (fx, fy) at (x, y)
-// about the origin: x fy - y fx.
-INSTANTIATE_TEST_SUITE_P(
-    Kinds, MemberLoadKinds,
-    testing::Values(LoadKindCase{"point_x", 1, 6, 2.5, -6, 0, 2 * 6},
-                    LoadKindCase{"point_y", 2, -8, 2.5, 0, 8, 1.5 * 8},
-                    LoadKindCase{"uniform_x_whole", 3, 4, 5, -20, 0, 2 * 20},
-                    LoadKindCase{"uniform_x_partial", 3, 4, 3, -12, 0, 1.2 * 12},
-                    LoadKindCase{"uniform_y_whole", 4, -10, 5, 0, 50, 1.5 * 50},
-                    LoadKindCase{"uniform_y_partial", 4, -10, 2, 0, 20, 0.6 * 20}),
-    [](const auto& info) { return std::string(info.param.name); });
 
 // Fixed at both ends, L = 6, the right end settles by d: M = -+6EId/L^2,
 // reactions -+12EId/L^3, deflection d (3s^2 - 2s^3).
