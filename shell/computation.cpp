@@ -3,6 +3,8 @@
 // data reader.
 #include "shell/computation.h"
 
+#include <sys/mman.h>
+
 #include <QFrame>
 #include <QLabel>
 #include <QPlainTextEdit>
@@ -143,6 +145,17 @@ QChar* appendPaneText(QChar* out, std::string_view bytes) {
     return out;
 }
 
+// A text of tens of megabytes is written once from end to end: backed by
+// the system's large pages (where it offers them on request), it is faulted
+// in by the two megabytes rather than by the four kilobytes.
+void backWithLargePages(void* data, std::size_t bytes) {
+    constexpr std::uintptr_t kLarge = std::uintptr_t{2} << 20;
+    if (bytes < 4 * kLarge) return;
+    const auto begin = (reinterpret_cast<std::uintptr_t>(data) + kLarge - 1) & ~(kLarge - 1);
+    const auto end = (reinterpret_cast<std::uintptr_t>(data) + bytes) & ~(kLarge - 1);
+    if (end > begin) ::madvise(reinterpret_cast<void*>(begin), end - begin, MADV_HUGEPAGE);
+}
+
 }  // namespace
 
 QString paneText(const std::string& text) {
@@ -155,6 +168,7 @@ QString paneText(const std::string& text) {
 // with a whole line, so no line end is split).
 QString paneText(const Report& report) {
     QString pane(static_cast<qsizetype>(report.size()), Qt::Uninitialized);
+    backWithLargePages(pane.data(), static_cast<std::size_t>(pane.size()) * sizeof(QChar));
     QChar* out = pane.data();
     for (const std::string& chunk : report.chunks()) out = appendPaneText(out, chunk);
     pane.truncate(out - pane.constData());
