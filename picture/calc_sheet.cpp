@@ -217,24 +217,27 @@ void writeSheetPdf(const std::string& path, const SheetInput& input) {
     std::string written;
     PdfFileDevice file(path);
     file.copyInto(face ? &written : nullptr);
-    QPdfWriter pdf(&file);
-    setUp(pdf, input);
-    const RunningLines lines = runningLines(pdf, SheetGeometry(pdf, QPageLayout::Landscape), input);
-    own.wholePages = sans && setsRunningLines(*sans, lines);
-    QPainter painter;
-    if (!painter.begin(&pdf)) throw FileError("无法开始写入图文计算书 " + path);
-    paintPages(painter, pdf, input, report, face ? &own : nullptr);
-    if (!painter.end()) throw FileError("图文计算书 " + path + " 未能写完");
-    file.copyInto(nullptr);
-    if (face) {
-        PdfUpdate update(written, [&file](std::string_view bytes) {
-            file.write(bytes.data(), static_cast<qint64>(bytes.size()));
-        });
-        const ReportFaces faces{*face, own.wholePages ? sans.get() : nullptr, &lines,
-                                own.pageCount};
-        writeReportText(update, report, faces, landscapeMapping(pdf),
-                        withObjects(own.pages, update.pages()));
-        update.finish();
+    {
+        QPdfWriter pdf(&file);
+        setUp(pdf, input);
+        const RunningLines lines =
+            runningLines(pdf, SheetGeometry(pdf, QPageLayout::Landscape), input);
+        own.wholePages = sans && setsRunningLines(*sans, lines);
+        QPainter painter;
+        if (!painter.begin(&pdf)) throw FileError("无法开始写入图文计算书 " + path);
+        paintPages(painter, pdf, input, report, face ? &own : nullptr);
+        if (!painter.end()) throw FileError("图文计算书 " + path + " 未能写完");
+        file.copyInto(nullptr);
+        if (face) {
+            PdfUpdate update(written, [&file](std::string_view bytes) {
+                file.write(bytes.data(), static_cast<qint64>(bytes.size()));
+            });
+            const ReportFaces faces{*face, own.wholePages ? sans.get() : nullptr, &lines,
+                                    own.pageCount};
+            writeReportText(update, report, faces, landscapeMapping(pdf),
+                            withObjects(own.pages, update.pages()));
+            update.finish();
+        }
     }
     file.commit();
 }

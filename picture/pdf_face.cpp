@@ -61,6 +61,50 @@ std::string postscriptNameOf(hb_face_t* face) {
     return out.empty() ? "KorvelFace" : out;
 }
 
+// Whether the compact outlines are keyed by CID: their top dictionary
+// begins with the ROS operator (12 30). The glyphs of such a face are cut
+// with their CIDs kept, which is what the PDF's font reads; the faces
+// looked for here (Adobe-Identity-0) number their CIDs as their glyphs.
+bool cidKeyed(const unsigned char* d, std::size_t n) {
+    if (n < 4) return false;
+    std::size_t at = d[2];  // past the header: the name index
+    const auto skipIndex = [&](std::size_t& p) -> bool {
+        if (p + 2 > n) return false;
+        const unsigned count = d[p] << 8 | d[p + 1];
+        if (count == 0) return (p += 2), true;
+        if (p + 3 > n) return false;
+        const unsigned size = d[p + 2];
+        const std::size_t offsets = p + 3, last = offsets + count * size;
+        if (size < 1 || size > 4 || last + size > n) return false;
+        std::size_t end = 0;
+        for (unsigned i = 0; i < size; ++i) end = end << 8 | d[last + i];
+        p = last + size - 1 + end;
+        return p <= n;
+    };
+    if (!skipIndex(at) || at + 3 > n) return false;
+    // The top dictionary index: its first entry's data follows the offsets.
+    const unsigned count = d[at] << 8 | d[at + 1], size = d[at + 2];
+    if (count == 0 || size < 1 || size > 4) return false;
+    std::size_t p = at + 3 + (count + 1) * size;
+    for (int operands = 0; p < n && operands < 48; ++operands) {
+        const unsigned b = d[p];
+        if (b <= 21) return b == 12 && p + 1 < n && d[p + 1] == 30;
+        if (b == 28)
+            p += 3;
+        else if (b == 29)
+            p += 5;
+        else if (b == 30) {
+            ++p;
+            while (p < n && (d[p] & 0x0F) != 0x0F && (d[p] & 0xF0) != 0xF0) ++p;
+            ++p;
+        } else if (b >= 247 && b <= 254)
+            p += 2;
+        else
+            p += 1;
+    }
+    return false;
+}
+
 int int16At(const char* data, unsigned length, unsigned at) {
     if (at + 2 > length) return 0;
     const auto* b = reinterpret_cast<const unsigned char*>(data + at);
@@ -78,7 +122,10 @@ std::unique_ptr<PdfFace> PdfFace::open(const std::string& family) {
     face->face_ = hb_face_create(face->blob_, static_cast<unsigned>(file.index));
     face->font_ = hb_font_create(face->face_);
     hb_blob_t* cff = hb_face_reference_table(face->face_, HB_TAG('C', 'F', 'F', ' '));
-    const bool compact = hb_blob_get_length(cff) > 0;
+    unsigned cffLength = 0;
+    const char* cffData = hb_blob_get_data(cff, &cffLength);
+    const bool compact =
+        cffData != nullptr && cidKeyed(reinterpret_cast<const unsigned char*>(cffData), cffLength);
     hb_blob_destroy(cff);
     if (!compact) return nullptr;
 

@@ -17,7 +17,8 @@ namespace korvel {
 class PdfFace {
   public:
     // The file the system's font configuration gives for `family`, when it
-    // is a face of that family with compact outlines; null otherwise.
+    // is a face of that family with compact outlines keyed by CID (as the
+    // CJK faces are); null otherwise.
     static std::unique_ptr<PdfFace> open(const std::string& family);
     ~PdfFace();
     PdfFace(const PdfFace&) = delete;

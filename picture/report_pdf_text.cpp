@@ -124,8 +124,10 @@ class ReportWriter {
           report_(report),
           faces_(faces),
           m_(mapping),
-          mono_(faces.report, [&report](char32_t ch) {
-              return PdfFont::Glyph{report.glyphOf(ch), report.columnsOf(ch) * 500};
+          // The face file's own glyph numbers, the ones its cut keeps; the
+          // columns as the pages were laid out.
+          mono_(faces.report, [&report, &face = faces.report](char32_t ch) {
+              return PdfFont::Glyph{face.glyph(ch), report.columnsOf(ch) * 500};
           }) {
         mono_.reserve(update);
         if (faces.running != nullptr) {
