@@ -32,8 +32,19 @@ long roundIndex(double value, std::string_view what) {
     return static_cast<long>(r);
 }
 
+// Below 2^52 in magnitude, adding and taking away 2^52 (with the value's
+// sign) rounds to the nearest whole number, halves to even, exactly as
+// nearbyint does in the default rounding mode, without a library call:
+// the computation asks this for every node and element number it reads.
 std::optional<long> wholeIndex(double value) {
-    const double r = std::nearbyint(value);
+    constexpr double kTwo52 = 4503599627370496.0;
+    double r = 0;
+    if (std::fabs(value) < kTwo52) {
+        const double shift = std::copysign(kTwo52, value);
+        r = (value + shift) - shift;
+    } else {
+        r = std::nearbyint(value);
+    }
     if (!(std::fabs(r) <= kMaxExactWhole)) return std::nullopt;
     return static_cast<long>(r);
 }

@@ -2,7 +2,9 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <iomanip>
 #include <limits>
+#include <optional>
 
 #include "common/case_printer.h"
 #include "model/array.h"
@@ -47,6 +49,42 @@ TEST(CheckedArithmetic, DivisionAndNonFiniteResults) {
     EXPECT_THROW(checkedDiv(1e300, 1e-300, "x"), OverflowError);
     EXPECT_THROW(checkedFinite(std::numeric_limits<double>::infinity(), "x"), OverflowError);
     EXPECT_THROW(checkedFinite(std::nan(""), "x"), NotANumberError);
+}
+
+// A whole number read from a field rounds as nearbyint does (halves to
+// even), up to the largest whole number a double holds exactly.
+TEST(WholeIndex, RoundsAsNearbyintDoes) {
+    const double big = 4503599627370496.0;  // 2^52
+    for (const double x : {0.0,
+                           -0.0,
+                           0.3,
+                           0.5,
+                           1.5,
+                           2.5,
+                           -0.5,
+                           -1.5,
+                           -2.5,
+                           2.4999999999999996,
+                           7.0,
+                           -7.0,
+                           12345.5,
+                           32767.49,
+                           big - 0.5,
+                           big - 1.5,
+                           -(big - 0.5),
+                           big,
+                           big + 1,
+                           2 * big,
+                           9007199254740992.0,
+                           -9007199254740992.0}) {
+        const std::optional<long> got = wholeIndex(x);
+        ASSERT_TRUE(got.has_value()) << x;
+        EXPECT_EQ(*got, static_cast<long>(std::nearbyint(x))) << std::setprecision(17) << x;
+    }
+    for (const double x :
+         {1.8014398509481984e16, std::numeric_limits<double>::infinity(),
+          -std::numeric_limits<double>::infinity(), std::numeric_limits<double>::quiet_NaN()})
+        EXPECT_FALSE(wholeIndex(x).has_value()) << x;
 }
 
 TEST(Array, SubscriptOutsideAllocationThrowsWithLabel) {
