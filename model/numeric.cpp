@@ -81,7 +81,13 @@ void throwSubscript2(const char* label, long row, long col, long rows, long cols
 }
 
 void Value::throwNotANumber() const {
-    throw NotANumberError(where + "的“" + text + "”不是数字", ErrorPlace::atField(line, field));
+    throw NotANumberError(read_->where + "的“" + read_->text + "”不是数字",
+                          ErrorPlace::atField(read_->line, read_->field));
+}
+
+const std::string& Value::noText() {
+    static const std::string empty;
+    return empty;
 }
 
 }  // namespace korvel

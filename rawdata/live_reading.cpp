@@ -95,7 +95,7 @@ class LiveReader {
         at = {field.line, field.index};
         try {
             Value v = fieldValue(field, slot.column.reason);
-            if (v.isText) notANumber(v, at);
+            if (v.isText()) notANumber(v, at);
             return v;
         } catch (const FormatError& e) {
             addFault(r_, e, at);

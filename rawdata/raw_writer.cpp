@@ -30,8 +30,8 @@ class RecordWriter {
         out_ += rawNumText(x);
     }
     void value(const Value& v) {
-        if (v.isText) {
-            text(v.text);
+        if (v.isText()) {
+            text(v.text());
         } else {
             number(v.number);
         }

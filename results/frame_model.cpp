@@ -14,7 +14,7 @@ namespace korvel {
 namespace {
 
 std::optional<double> number(const Value& v) {
-    if (v.isText || !std::isfinite(v.number)) return std::nullopt;
+    if (v.isText() || !std::isfinite(v.number)) return std::nullopt;
     return v.number;
 }
 

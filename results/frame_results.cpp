@@ -139,7 +139,7 @@ double FrameResults::frameSize() const {
 FrameResults modelResults(const Frame& f) {
     FrameResults r;
     r.model = readModel(f);
-    const double cases = f.loadCaseCount.isText ? 0 : f.loadCaseCount.number;
+    const double cases = f.loadCaseCount.isText() ? 0 : f.loadCaseCount.number;
     r.loadCases = std::isfinite(cases) ? static_cast<long>(std::nearbyint(cases)) : 0;
     return r;
 }

@@ -161,17 +161,17 @@ TEST_F(RawReader, BlankLineShiftsEveryLaterField) {
 
 TEST_F(RawReader, EmptyFieldsAndQuotedNumbersAreNumbers) {
     giandata(f, exampleWith(3, "1,2,,\"2.5\""));
-    EXPECT_FALSE(f.elemArea[1].isText);
+    EXPECT_FALSE(f.elemArea[1].isText());
     EXPECT_EQ(f.elemArea[1].num(), 0);
     EXPECT_EQ(f.elemInertia[1].num(), 2.5);
 }
 
 TEST_F(RawReader, ValueThatIsNotANumberIsKeptAsTextWithItsPlace) {
     giandata(f, exampleWith(5, "abc,\"x, y\""));
-    ASSERT_TRUE(f.nodeX[1].isText);
-    EXPECT_EQ(f.nodeX[1].text, "abc");
-    EXPECT_EQ(f.nodeX[1].where, "第 5 行第 1 个字段（X坐标）");
-    EXPECT_EQ(f.nodeY[1].text, "x, y");
+    ASSERT_TRUE(f.nodeX[1].isText());
+    EXPECT_EQ(f.nodeX[1].text(), "abc");
+    EXPECT_EQ(f.nodeX[1].where(), "第 5 行第 1 个字段（X坐标）");
+    EXPECT_EQ(f.nodeY[1].text(), "x, y");
     EXPECT_THROW((void)f.nodeX[1].num(), NotANumberError);
 }
 

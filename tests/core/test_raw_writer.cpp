@@ -73,9 +73,9 @@ TEST_F(RawWriter, ValueKeptAsTextIsWrittenInQuotesAndReadBack) {
     Frame back;
     resetAll(back);
     giandata(back, text);
-    ASSERT_TRUE(back.nodeX[1].isText);
-    EXPECT_EQ(back.nodeX[1].text, "abc");
-    EXPECT_EQ(back.modulusE.text, "E?");
+    ASSERT_TRUE(back.nodeX[1].isText());
+    EXPECT_EQ(back.nodeX[1].text(), "abc");
+    EXPECT_EQ(back.modulusE.text(), "E?");
     EXPECT_EQ(rawDataText(back), text);
 }
 
