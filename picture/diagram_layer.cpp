@@ -1,9 +1,7 @@
 #include "picture/diagram_layer.h"
 
-#include <QLineF>
 #include <QPainterPath>
 #include <QPolygonF>
-#include <QVector>
 #include <algorithm>
 #include <cmath>
 #include <vector>
@@ -107,26 +105,34 @@ void drawMember(Canvas& c, const MemberResult& m, const std::vector<Sample>& all
     const QPointF axis = (c.node(m.end) - start) / m.line.length();  // device per unit x
     const QPointF dir = ordinateDirection(m.line, q);
     const double step = std::hypot(axis.x(), axis.y());  // device pixels per unit x
-    const std::vector<Sample> kept = visible(all, step);
+    // A member whose samples lie closer than kSampleGap on the device is
+    // drawn from fewer of them; any other exactly as from all of them.
+    const bool dense = m.line.length() * step < kSampleGap * kSamples;
+    const std::vector<Sample> kept = dense ? visible(all, step) : all;
     QPolygonF shape;
     shape << start;
-    for (const Sample& p : kept) appendPoint(shape, start + axis * p.x + dir * (p.value * k));
+    for (const Sample& p : kept) {
+        const QPointF at = start + axis * p.x + dir * (p.value * k);
+        if (dense) {
+            appendPoint(shape, at);
+        } else {
+            shape << at;
+        }
+    }
     shape << start + axis * m.line.length();
     const QColor colour = colourOf(q);
     c.p.setPen(Qt::NoPen);
     c.p.setBrush(QColor(colour.red(), colour.green(), colour.blue(), 40));
     c.p.drawPolygon(shape);
     c.p.setPen(QPen(QColor(colour.red(), colour.green(), colour.blue(), 110), 0.8));
-    // One batch of hatch lines for the member: one path for the painter.
-    QVector<QLineF> hatch;
     double last = -kSampleGap;
     for (const Sample& p : kept) {
         const double at = p.x * step;
-        if (at - last < kSampleGap) continue;
-        hatch.append(QLineF(start + axis * p.x, start + axis * p.x + dir * (p.value * k)));
+        // Both sides of a jump stay: the longer line must not go.
+        if (dense && at != last && at - last < kSampleGap) continue;
+        c.p.drawLine(start + axis * p.x, start + axis * p.x + dir * (p.value * k));
         last = at;
     }
-    c.p.drawLines(hatch);
     c.p.setPen(QPen(colour, 1.6));
     c.p.drawPolyline(shape.mid(1, shape.size() - 2));
     if (q != Quantity::M) drawSigns(c, kept, start, axis, dir, k);

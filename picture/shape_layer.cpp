@@ -77,12 +77,21 @@ double drawDeformed(Canvas& c) {
     for (std::size_t i = 0; i < model.members.size() && i < motion.size(); ++i) {
         const ModelMember& m = model.members[i];
         const ModelNode &a = *model.node(m.start), &b = *model.node(m.end);
+        // A member shorter on the device than half a pixel per curve point
+        // is drawn from fewer of them; any other from all of them.
+        const QPointF from = c.map.toDevice(a.x, a.y), to = c.map.toDevice(b.x, b.y);
+        const bool dense = std::hypot(to.x() - from.x(), to.y() - from.y()) < 0.5 * kCurvePoints;
         QPolygonF line;
         for (std::size_t k = 0; k < motion[i].size(); ++k) {
             const double t = static_cast<double>(k) / kCurvePoints;
             const QPointF& d = motion[i][k];
-            appendPoint(line, c.map.toDevice(a.x + (b.x - a.x) * t + factor * d.x(),
-                                             a.y + (b.y - a.y) * t + factor * d.y()));
+            const QPointF at = c.map.toDevice(a.x + (b.x - a.x) * t + factor * d.x(),
+                                              a.y + (b.y - a.y) * t + factor * d.y());
+            if (dense) {
+                appendPoint(line, at);
+            } else {
+                line << at;
+            }
         }
         c.p.drawPolyline(line);
     }
