@@ -13,6 +13,7 @@
 
 #include "picture/calc_sheet.h"
 #include "picture/picture_file.h"
+#include "report/report.h"
 
 namespace korvel {
 
@@ -68,7 +69,7 @@ std::string writeSheet(const char* program, const std::string& path, const Frame
         mallopt(M_TOP_PAD, 64 << 20);
         mallopt(M_MMAP_THRESHOLD, 64 << 20);
         const std::unique_ptr<QGuiApplication> app = startGui(program);
-        writeSheetPdf(path, sheetInput(frame, takeReportText(report), computedAt));
+        writeSheetPdf(path, sheetInput(frame, report.takeChunks(), computedAt));
         return {};
     } catch (const std::exception& e) {
         return e.what();

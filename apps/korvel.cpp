@@ -6,13 +6,11 @@
 // start window shows. `--help` and `--version` answer on stdout without
 // opening a window (nor needing a display).
 #include <QApplication>
-#include <QEvent>
-#include <QMetaObject>
 #include <QStringList>
 #include <cstdio>
 #include <cstring>
-#include <ctime>
 
+#include "apps/first_paint_exit.h"
 #include "shell/application.h"
 #include "shell/fmodel.h"
 #include "ui/dialogs.h"
@@ -48,43 +46,6 @@ bool answeredInfoOption(int argc, char** argv) {
     return false;
 }
 
-// Prints the monotonic clock and the process's CPU clock, in nanoseconds,
-// for the benchmark to subtract its own reading taken before the start.
-void printStartUpClocks() {
-    timespec wall{};
-    timespec cpu{};
-    clock_gettime(CLOCK_MONOTONIC, &wall);
-    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &cpu);
-    std::printf("%lld %lld\n", wall.tv_sec * 1000000000LL + wall.tv_nsec,
-                cpu.tv_sec * 1000000000LL + cpu.tv_nsec);
-    std::fflush(stdout);
-}
-
-// For the start-up benchmark (tests/bench/startup_bench.sh), with
-// KORVEL_EXIT_AFTER_FIRST_PAINT set: ends the program once the start window
-// has painted (queued, so the painted picture reaches the screen first),
-// printing the clocks of that moment.
-class QuitAfterFirstPaint : public QObject {
-  public:
-    using QObject::QObject;
-    bool eventFilter(QObject* watched, QEvent* event) override {
-        if (event->type() == QEvent::Paint && !painted_) {
-            painted_ = true;
-            QMetaObject::invokeMethod(
-                qApp,
-                [] {
-                    printStartUpClocks();
-                    QCoreApplication::exit(0);
-                },
-                Qt::QueuedConnection);
-        }
-        return QObject::eventFilter(watched, event);
-    }
-
-  private:
-    bool painted_ = false;
-};
-
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -95,7 +56,7 @@ int main(int argc, char** argv) {
     korvel::QtDialogs dialogs;
     korvel::QtPrinter printer(nullptr, korvel::paneFont());
     korvel::Fmodel start(dialogs, printer);
-    QuitAfterFirstPaint quitAfterFirstPaint;
+    korvel::QuitAfterFirstPaint quitAfterFirstPaint;
     if (qEnvironmentVariableIsSet("KORVEL_EXIT_AFTER_FIRST_PAINT")) {
         start.installEventFilter(&quitAfterFirstPaint);
     }

@@ -19,7 +19,6 @@
 #include "picture/sheet_pages.h"
 #include "picture/sheet_report.h"
 #include "report/numtext.h"
-#include "report/report.h"
 #include "results/frame_results.h"
 
 namespace korvel {
@@ -70,10 +69,6 @@ void paintFigurePage(QPainter& p, const SheetGeometry& g, const SheetInput& in,
 }  // namespace
 
 QString programName() { return QStringLiteral("KORVEL " KORVEL_VERSION); }
-
-std::vector<std::string> reportText(const Report& report) { return report.chunks(); }
-
-std::vector<std::string> takeReportText(Report& report) { return report.takeChunks(); }
 
 SheetInput sheetInput(const Frame& frame, std::vector<std::string> report,
                       const QDateTime& computedAt) {

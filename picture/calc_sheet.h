@@ -19,7 +19,6 @@ class QPainter;
 
 namespace korvel {
 
-class Report;
 struct Frame;
 
 // The model's size as the report's control data give it.
@@ -46,9 +45,6 @@ QString programName();
 // report it wrote.
 SheetInput sheetInput(const Frame& frame, std::vector<std::string> report,
                       const QDateTime& computedAt);
-// The report's text in pieces; `takeReportText` empties the report.
-std::vector<std::string> reportText(const Report& report);
-std::vector<std::string> takeReportText(Report& report);
 
 // Paints every page of the sheet with `painter`, active on `device`,
 // calling device.newPage() between pages. The pages are laid out in the

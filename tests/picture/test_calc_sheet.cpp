@@ -33,7 +33,7 @@ SheetInput exampleSheet() {
     giandata(f, test::kExampleText);
     Report report;
     runAnalysis(f, report);
-    return sheetInput(f, reportText(report), QDateTime(QDate(2024, 5, 6), QTime(7, 8, 9)));
+    return sheetInput(f, report.chunks(), QDateTime(QDate(2024, 5, 6), QTime(7, 8, 9)));
 }
 
 TEST(CalcSheet, PagesTakeTheDevicesSizeAndTheFirstPageItsOrientation) {

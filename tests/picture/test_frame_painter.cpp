@@ -10,6 +10,7 @@
 
 #include "analysis/driver.h"
 #include "common/frame_builder.h"
+#include "computed_input.h"
 #include "picture/frame_painter.h"
 #include "picture/label_layout.h"
 #include "report/report.h"
@@ -22,14 +23,7 @@ using test::FrameBuilder;
 
 constexpr int kW = 1000, kH = 700;
 
-PictureInput computed(const FrameBuilder& b) {
-    Frame f = b.build();
-    Report report;
-    runAnalysis(f, report);
-    PictureInput in;
-    in.results = computeResults(f);
-    return in;
-}
+using test::computed;
 
 QImage paint(const PictureInput& in, View v) {
     QImage image(kW, kH, QImage::Format_RGB32);

@@ -14,6 +14,7 @@
 
 #include "analysis/driver.h"
 #include "common/frame_builder.h"
+#include "computed_input.h"
 #include "picture/canvas.h"
 #include "picture/diagram_layer.h"
 #include "picture/frame_painter.h"
@@ -37,14 +38,7 @@ namespace {
 constexpr int kW = 1000, kH = 700;
 const QRectF kArea(0, 0, kW, kH);
 
-PictureInput computed(const FrameBuilder& b) {
-    Frame f = b.build();
-    Report report;
-    runAnalysis(f, report);
-    PictureInput in;
-    in.results = computeResults(f);
-    return in;
-}
+using test::computed;
 
 // Rows: constraints 1-3 hold node 1, 4-6 node 3; nodal load 1 on node 2;
 // member load 1 on element 2.
