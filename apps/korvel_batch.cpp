@@ -271,12 +271,13 @@ int main(int argc, char** argv) {
     std::string().swap(bytes);
 
     // The report goes to its destination while it is written: into the
-    // file of -o, else held back for stdout until the computation succeeded.
+    // file of -o, else to stdout, straight into it when stdout is a file
+    // that can be cut back on failure, else held back until the end.
     std::optional<korvel::ReportFile> file;
     std::optional<korvel::ReportSpool> spool;
-    korvel::ReportSink& out = opt.reportOut.empty()
-                                  ? static_cast<korvel::ReportSink&>(spool.emplace())
-                                  : file.emplace(opt.reportOut);
+    if (opt.reportOut.empty()) spool.emplace().streamInto(STDOUT_FILENO);
+    korvel::ReportSink& out = spool ? static_cast<korvel::ReportSink&>(*spool)
+                                    : file.emplace(opt.reportOut);
     // The sheet sets the whole report on its pages: it keeps a copy.
     korvel::Report sheetReport;
     std::optional<TeeSink> tee;

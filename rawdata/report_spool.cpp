@@ -2,6 +2,7 @@
 
 #include <fcntl.h>
 #include <sys/sendfile.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -60,9 +61,39 @@ bool copyFile(int from, int to) {
     }
 }
 
+// Whether the report may go straight into `fd`: a regular file that it
+// only extends, and not the file that error messages go to.
+bool extendsOnly(int fd) {
+    struct stat out {};
+    if (::fstat(fd, &out) != 0 || !S_ISREG(out.st_mode)) return false;
+    const int flags = ::fcntl(fd, F_GETFL);
+    if (flags < 0 || (flags & O_APPEND) != 0) return false;
+    if (::lseek(fd, 0, SEEK_CUR) != out.st_size) return false;
+    struct stat err {};
+    return ::fstat(STDERR_FILENO, &err) != 0 || err.st_dev != out.st_dev ||
+           err.st_ino != out.st_ino;
+}
+
 }  // namespace
 
-ReportSpool::~ReportSpool() { closeTemp(); }
+ReportSpool::~ReportSpool() {
+    closeTemp();
+    if (!committed_) cutBack();
+}
+
+bool ReportSpool::streamInto(int fd) {
+    if (direct_ >= 0 || lines_ != 0 || !extendsOnly(fd)) return direct_ == fd;
+    direct_ = fd;
+    directStart_ = ::lseek(fd, 0, SEEK_CUR);
+    return true;
+}
+
+// Takes back what went into the destination: the file ends where it began.
+void ReportSpool::cutBack() {
+    if (direct_ < 0) return;
+    if (::ftruncate(direct_, static_cast<off_t>(directStart_)) == 0)
+        ::lseek(direct_, static_cast<off_t>(directStart_), SEEK_SET);
+}
 
 void ReportSpool::closeTemp() {
     if (temp_ >= 0) ::close(temp_);
@@ -81,6 +112,11 @@ void ReportSpool::display(std::string_view line) {
 // to the temporary file, which then receives the blocks held so far first.
 void ReportSpool::endBlock() {
     if (block_.empty()) return;
+    if (direct_ >= 0) {
+        spill(block_);
+        block_.clear();
+        return;
+    }
     if (temp_ < 0 && error_.empty() && heldBytes_ + block_.size() <= memoryBytes_) {
         heldBytes_ += block_.size();
         held_.push_back(std::move(block_));
@@ -96,6 +132,10 @@ void ReportSpool::endBlock() {
 
 void ReportSpool::spill(std::string_view bytes) {
     if (!error_.empty()) return;
+    if (direct_ >= 0) {
+        if (!writeAll(direct_, bytes)) error_ = std::strerror(errno);
+        return;
+    }
     if (temp_ < 0) temp_ = openUnnamedTemp(tempFolder_);
     if (temp_ >= 0 && writeAll(temp_, bytes)) return;
     error_ = "无法写入临时文件（" + tempFolder_ + "）：" + std::strerror(errno);
@@ -104,6 +144,7 @@ void ReportSpool::spill(std::string_view bytes) {
 
 void ReportSpool::discard() {
     closeTemp();
+    cutBack();
     error_.clear();
     std::vector<std::string>().swap(held_);
     heldBytes_ = 0;
@@ -112,8 +153,15 @@ void ReportSpool::discard() {
 }
 
 bool ReportSpool::writeTo(int fd) {
-    if (temp_ >= 0) endBlock();
-    if (!error_.empty()) throw FileError(error_);
+    if (temp_ >= 0 || direct_ == fd) endBlock();
+    if (!error_.empty()) {
+        cutBack();
+        throw FileError(error_);
+    }
+    if (direct_ == fd) {
+        committed_ = true;
+        return true;
+    }
     if (temp_ >= 0) return copyFile(temp_, fd);
     for (const std::string& held : held_) {
         if (!writeAll(fd, held)) return false;

@@ -24,8 +24,8 @@ names=(cat_sync o stdout json help)
 declare -A cmds=(
     [cat_sync]="cat $work/ref.out >$work/copy.out && sync $work/copy.out"
     [o]="@BIN@ $work/m50.dat -o $work/o.out && sync $work/o.out"
-    [stdout]="@BIN@ $work/m50.dat >$work/stdout.txt"
-    [json]="@BIN@ --json $work/r.json $work/m50.dat >$work/stdout.txt"
+    [stdout]="@BIN@ $work/m50.dat >$work/stdout.txt && sync $work/stdout.txt"
+    [json]="@BIN@ --json $work/r.json $work/m50.dat >$work/stdout.txt && sync $work/stdout.txt $work/r.json"
     [help]="@BIN@ --help >/dev/null"
 )
 declare -A best
@@ -65,7 +65,8 @@ for p in "${programs[@]}"; do
     o=${best[$p,o]} s=${best[$p,stdout]} j=${best[$p,json]} h=${best[$p,help]}
     printf '  %-42s %6s ms  (%s x cat + sync)\n' "-o REPORT.out + sync" "$o" \
         "$(awk -v a="$o" -v b="$floor" 'BEGIN {printf "%.1f", a / (b > 0 ? b : 1)}')"
-    printf '  %-42s %6s ms\n' "report to stdout" "$s"
+    printf '  %-42s %6s ms  (%s x cat + sync)\n' "report to stdout (a file) + sync" "$s" \
+        "$(awk -v a="$s" -v b="$floor" 'BEGIN {printf "%.1f", a / (b > 0 ? b : 1)}')"
     printf '  %-42s %6s ms  (%s x stdout)\n' "--json and stdout" "$j" \
         "$(awk -v a="$j" -v b="$s" 'BEGIN {printf "%.2f", a / (b > 0 ? b : 1)}')"
     printf '  %-42s %6s ms\n' "--help" "$h"

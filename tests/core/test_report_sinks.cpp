@@ -146,6 +146,80 @@ INSTANTIATE_TEST_SUITE_P(
                     SpoolCase{"temporary_file_from_the_first_block", 0, (2 << 20) + 77}),
     [](const auto& info) { return std::string(info.param.name); });
 
+// Standard output that is a file the report only extends gets the blocks
+// as they are written; without a commit the file is cut back to where the
+// report began, so a failed computation leaves what was there before.
+TEST_F(SinkFolder, StdoutThatIsAFileGetsTheReportAsItIsWrittenOrNothing) {
+    for (const char* end : {"commit", "discard", "destroy"}) {
+        SCOPED_TRACE(end);
+        const fs::path path = dir_ / (std::string(end) + ".out");
+        const int fd = ::open(path.c_str(), O_CREAT | O_RDWR | O_TRUNC, 0600);
+        ASSERT_GE(fd, 0);
+        ASSERT_EQ(::write(fd, "before\n", 7), 7);
+        std::string utf8;
+        {
+            ReportSpool spool(ReportSpool::kMemoryBytes);
+            ASSERT_TRUE(spool.streamInto(fd));
+            writeLines(spool, 3 << 20, utf8);
+            EXPECT_GT(fs::file_size(path), std::size_t{2} << 20) << "written while produced";
+            if (std::string(end) == "commit") {
+                ASSERT_TRUE(spool.writeTo(fd));
+            } else if (std::string(end) == "discard") {
+                spool.discard();
+            }
+        }
+        const std::string expected = std::string(end) == "commit" ? "before\n" + toLf(utf8)
+                                                                  : std::string("before\n");
+        EXPECT_EQ(readBack(fd), expected);
+        EXPECT_EQ(::lseek(fd, 0, SEEK_CUR), static_cast<off_t>(expected.size()))
+            << "the next write follows what the file holds";
+        ::close(fd);
+    }
+}
+
+struct HeldBackCase {
+    const char* name;
+    int flags;    // extra open flags of the destination
+    bool rewind;  // positioned at its start rather than its end
+};
+
+class HeldBack : public SinkFolder, public testing::WithParamInterface<HeldBackCase> {};
+
+// A file opened for appending (another writer may add to it), or one the
+// report would overwrite in the middle, is not written into before the
+// end: the report is held back and copied whole.
+TEST_P(HeldBack, IsNotStreamedInto) {
+    const fs::path path = dir_ / "out";
+    const int fd = ::open(path.c_str(), O_CREAT | O_RDWR | GetParam().flags, 0600);
+    ASSERT_GE(fd, 0);
+    ASSERT_EQ(::write(fd, "before\n", 7), 7);
+    if (GetParam().rewind) ::lseek(fd, 0, SEEK_SET);
+    ReportSpool spool(0);
+    EXPECT_FALSE(spool.streamInto(fd));
+    std::string utf8;
+    writeLines(spool, 2 << 20, utf8);
+    EXPECT_EQ(fs::file_size(path), 7u);
+    if (!GetParam().rewind) {
+        ASSERT_TRUE(spool.writeTo(fd));
+        EXPECT_EQ(readBack(fd), "before\n" + toLf(utf8));
+    }
+    ::close(fd);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, HeldBack,
+                         testing::Values(HeldBackCase{"opened_for_appending", O_APPEND, false},
+                                         HeldBackCase{"positioned_before_its_end", 0, true}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST(SpoolStream, APipeIsNotStreamedInto) {
+    int ends[2];
+    ASSERT_EQ(::pipe(ends), 0);
+    ReportSpool spool;
+    EXPECT_FALSE(spool.streamInto(ends[1]));
+    ::close(ends[0]);
+    ::close(ends[1]);
+}
+
 class SpoolTmpdir : public SinkFolder {
   protected:
     void SetUp() override {
