@@ -276,8 +276,8 @@ int main(int argc, char** argv) {
     std::optional<korvel::ReportFile> file;
     std::optional<korvel::ReportSpool> spool;
     if (opt.reportOut.empty()) spool.emplace().streamInto(STDOUT_FILENO);
-    korvel::ReportSink& out = spool ? static_cast<korvel::ReportSink&>(*spool)
-                                    : file.emplace(opt.reportOut);
+    korvel::ReportSink& out =
+        spool ? static_cast<korvel::ReportSink&>(*spool) : file.emplace(opt.reportOut);
     // The sheet sets the whole report on its pages: it keeps a copy.
     korvel::Report sheetReport;
     std::optional<TeeSink> tee;

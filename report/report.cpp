@@ -8,16 +8,19 @@ namespace {
 constexpr std::size_t kMiB = std::size_t{1} << 20;
 }  // namespace
 
+void requireReportRoom(std::size_t size, std::size_t add, std::size_t lines, std::size_t maxBytes) {
+    if (size + add <= maxBytes) return;
+    // The cap in whole megabytes when it is one, else in bytes.
+    const bool megabytes = maxBytes >= kMiB && maxBytes % kMiB == 0;
+    const std::string cap =
+        megabytes ? std::to_string(maxBytes / kMiB) + " MB " : std::to_string(maxBytes) + " 字节";
+    throw ReportTooLargeError("计算书超过 " + cap + "的上限（第 " + std::to_string(lines + 1) +
+                              " 行）");
+}
+
 void Report::display(std::string_view line) {
     const std::size_t add = line.size() + 2;
-    if (size_ + add > maxBytes_) {
-        // The cap in whole megabytes when it is one, else in bytes.
-        const bool megabytes = maxBytes_ >= kMiB && maxBytes_ % kMiB == 0;
-        const std::string cap = megabytes ? std::to_string(maxBytes_ / kMiB) + " MB "
-                                          : std::to_string(maxBytes_) + " 字节";
-        throw ReportTooLargeError("计算书超过 " + cap + "的上限（第 " + std::to_string(lines_ + 1) +
-                                  " 行）");
-    }
+    requireReportRoom(size_, add, lines_, maxBytes_);
     if (chunks_.empty() || chunks_.back().size() + add > chunks_.back().capacity()) {
         chunks_.emplace_back();
         chunks_.back().reserve(add > kChunkBytes ? add : kChunkBytes);

@@ -14,6 +14,11 @@
 
 namespace korvel {
 
+// Throws ReportTooLargeError when one more line of `add` bytes (its line
+// end included) would take a report of `size` bytes and `lines` lines
+// beyond `maxBytes`.
+void requireReportRoom(std::size_t size, std::size_t add, std::size_t lines, std::size_t maxBytes);
+
 class Report : public ReportSink {
   public:
     // A report larger than this fails the computation (ReportTooLargeError)

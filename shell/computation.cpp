@@ -3,18 +3,17 @@
 // data reader.
 #include "shell/computation.h"
 
-#include <sys/mman.h>
-
 #include <QFrame>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
-#include <QStringDecoder>
+#include <QTextDocument>
 #include <QTextEdit>
 #include <cstdint>
 #include <cstring>
 #include <exception>
 #include <functional>
+#include <memory>
 #include <string_view>
 #include <utility>
 
@@ -23,6 +22,8 @@
 #include "rawdata/raw_reader.h"
 #include "report/report.h"
 #include "shell/computation_progress.h"
+#include "shell/pane_report.h"
+#include "ui/pane_text.h"
 #include "ui/busy_cursor.h"
 #include "ui/controls.h"
 #include "ui/dialogs.h"
@@ -48,23 +49,23 @@ class WindowHooks : public MainHooks {
         std::function<void()>& togglePanes;
     };
 
-    WindowHooks(Parts parts, Report& report, ComputationCommand& command, BusyCursor& busy,
+    WindowHooks(Parts parts, PaneReport& report, ComputationCommand& command, BusyCursor& busy,
                 ComputationProgress& progress)
         : p_(parts), report_(report), command_(command), busy_(busy), progress_(progress) {}
 
     void loadCaseDone(int done, int total) override { progress_.loadCaseDone(done, total); }
 
-    // The report goes into Tsend1 only once the panes have their final
-    // size (after the raw data and the pane toggle, in showResults), so the
-    // long text is laid out once; the hidden mirror Tsend keeps it until it
-    // is read.
+    // The report's document is built beside the computation (PaneReport);
+    // it goes into Tsend1 only once the panes have their final size (after
+    // the raw data and the pane toggle, in showResults), so the long text is
+    // laid out once; the hidden mirror Tsend keeps its text until it is read.
     void showReport(ReportSink&) override {
         progress_.showingReport();
-        text_ = paneText(report_);
         // The editor numbers the empty line after the last line end too.
         lines_ = static_cast<qsizetype>(report_.lineCount()) + 1;
-        report_.clear();
-        static_cast<MirrorPane*>(p_.c.Tsend)->setPendingText(text_);
+        PaneReport::Shown shown = report_.finish([this] { progress_.showingReport(); });
+        document_ = std::move(shown.document);
+        static_cast<MirrorPane*>(p_.c.Tsend)->setPendingText(shown.text);
     }
 
     void baselayout() override { p_.baselayout(); }
@@ -80,8 +81,7 @@ class WindowHooks : public MainHooks {
         p_.c.Picout->setVisible(true);
         p_.togglePanes();
         panesToggled_ = true;
-        static_cast<RawTextEdit*>(p_.c.Tsend1)->setTextOfLines(text_, lines_);
-        text_.clear();
+        static_cast<RawTextEdit*>(p_.c.Tsend1)->setDocumentOfLines(std::move(document_), lines_);
     }
 
     void reportError(const std::string& reason, const ErrorPlace& place) override {
@@ -97,8 +97,8 @@ class WindowHooks : public MainHooks {
 
   private:
     Parts p_;
-    Report& report_;  // the buffer MAIN writes into
-    QString text_;    // the report, from showReport until showResults
+    PaneReport& report_;                       // where MAIN writes
+    std::unique_ptr<QTextDocument> document_;  // the report, from showReport until showResults
     qsizetype lines_ = 0;
     bool panesToggled_ = false;
     ComputationCommand& command_;
@@ -106,74 +106,7 @@ class WindowHooks : public MainHooks {
     ComputationProgress& progress_;
 };
 
-// Whether the 8 bytes at `p` are ASCII without a CR (copied as they are).
-bool plainAscii8(const char* p) {
-    std::uint64_t w = 0;
-    std::memcpy(&w, p, sizeof w);
-    constexpr std::uint64_t kOnes = 0x0101010101010101ULL;
-    constexpr std::uint64_t kHigh = 0x8080808080808080ULL;
-    const std::uint64_t cr = w ^ (kOnes * '\r');  // a zero byte where a CR was
-    return (w & kHigh) == 0 && ((cr - kOnes) & ~cr & kHigh) == 0;
-}
-
-// Writes the UTF-8 `bytes` at `out` as UTF-16 with each CR LF as LF and
-// returns the end; at most one UTF-16 unit per byte. The report is nearly
-// all ASCII, copied unit by unit; the runs of other bytes go to the decoder
-// (a run holds whole characters, since no byte of a multi-byte one is ASCII).
-QChar* appendPaneText(QChar* out, std::string_view bytes) {
-    QStringDecoder decoder(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless |
-                                                     QStringDecoder::Flag::ConvertInitialBom);
-    const char* p = bytes.data();
-    const char* const end = p + bytes.size();
-    while (p < end) {
-        if (end - p >= 8 && plainAscii8(p)) {
-            for (int i = 0; i < 8; ++i) out[i] = QLatin1Char(p[i]);
-            out += 8;
-            p += 8;
-            continue;
-        }
-        const auto byte = static_cast<unsigned char>(*p);
-        if (byte < 0x80) {
-            if (byte != '\r' || p + 1 == end || p[1] != '\n') *out++ = QLatin1Char(*p);
-            ++p;
-            continue;
-        }
-        const char* const run = p;
-        while (p < end && static_cast<unsigned char>(*p) >= 0x80) ++p;
-        out = decoder.appendToBuffer(out, QByteArrayView(run, p - run));
-    }
-    return out;
-}
-
-// A text of tens of megabytes is written once from end to end: backed by
-// the system's large pages (where it offers them on request), it is faulted
-// in by the two megabytes rather than by the four kilobytes.
-void backWithLargePages(void* data, std::size_t bytes) {
-    constexpr std::uintptr_t kLarge = std::uintptr_t{2} << 20;
-    if (bytes < 4 * kLarge) return;
-    const auto begin = (reinterpret_cast<std::uintptr_t>(data) + kLarge - 1) & ~(kLarge - 1);
-    const auto end = (reinterpret_cast<std::uintptr_t>(data) + bytes) & ~(kLarge - 1);
-    if (end > begin) ::madvise(reinterpret_cast<void*>(begin), end - begin, MADV_HUGEPAGE);
-}
-
 }  // namespace
-
-QString paneText(const std::string& text) {
-    QString pane(static_cast<qsizetype>(text.size()), Qt::Uninitialized);
-    pane.truncate(appendPaneText(pane.data(), text) - pane.constData());
-    return pane;
-}
-
-// Straight into the text the pane takes, chunk by chunk (each chunk ends
-// with a whole line, so no line end is split).
-QString paneText(const Report& report) {
-    QString pane(static_cast<qsizetype>(report.size()), Qt::Uninitialized);
-    backWithLargePages(pane.data(), static_cast<std::size_t>(pane.size()) * sizeof(QChar));
-    QChar* out = pane.data();
-    for (const std::string& chunk : report.chunks()) out = appendPaneText(out, chunk);
-    pane.truncate(out - pane.constData());
-    return pane;
-}
 
 ComputationCommand::ComputationCommand(PicoutControls& controls, QFrame& frmplan,
                                        FrameDocument& document, Dialogs& dialogs,
@@ -222,7 +155,7 @@ void ComputationCommand::Commdf_Click() {
     {
         BusyCursor busy;
         ComputationProgress progress(c_.Picout->window());
-        Report report;
+        PaneReport report(c_.Tsend1->document()->defaultFont());
         WindowHooks hooks({c_, frmplan_, document_, hooks_.baselayout, hooks_.togglePanes}, report,
                           *this, busy, progress);
         ok = MAIN(frame_, report, hooks);

@@ -16,13 +16,8 @@ namespace korvel {
 
 class Dialogs;
 class FrameDocument;
-class Report;
 struct EditedFrame;
 struct PicoutControls;
-
-// A report or raw data text (CR LF line ends) as a pane shows it.
-QString paneText(const std::string& text);
-QString paneText(const Report& report);
 
 // What the computation asks of the window around it.
 struct ComputationHooks {

@@ -41,24 +41,24 @@ SheetCommands::~SheetCommands() = default;
 
 void SheetCommands::keep(std::unique_ptr<SheetInput> sheet) {
     sheet_ = std::move(sheet);
-    if (!sheet_) report_.clear();
+    if (!sheet_) report_ = ReportText();
     menus_.mnusheet->setEnabled(sheet_ != nullptr);
     menus_.mnusheetprint->setEnabled(sheet_ != nullptr);
 }
 
-void SheetCommands::computationEnded(const Frame& frame, bool succeeded, const QString& report) {
+void SheetCommands::computationEnded(const Frame& frame, bool succeeded, const ReportText& report) {
     if (!succeeded) return keep(nullptr);
     const QDateTime now = QDateTime::currentDateTime();
-    // The report's text is shared with the pane here and converted only
-    // when a sheet is asked for: most computations never make one.
+    // The report's text is shared with the pane here and copied only when a
+    // sheet is asked for: most computations never make one.
     report_ = report;
     keep(std::make_unique<SheetInput>(sheetInput(frame, {}, now)));
 }
 
 const SheetInput& SheetCommands::sheet() {
     if (sheet_->report.empty() && !report_.isEmpty()) {
-        sheet_->report = {report_.toStdString()};
-        report_.clear();
+        sheet_->report = report_.utf8();
+        report_ = ReportText();
     }
     return *sheet_;
 }

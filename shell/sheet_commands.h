@@ -8,6 +8,8 @@
 #include <QString>
 #include <memory>
 
+#include "ui/report_text.h"
+
 namespace korvel {
 
 class Dialogs;
@@ -28,7 +30,7 @@ class SheetCommands {
     // A computation ended. On success keeps the sheet of `frame` with its
     // `report` and the time of day now, and enables both items; a failure
     // drops the sheet and disables them.
-    void computationEnded(const Frame& frame, bool succeeded, const QString& report);
+    void computationEnded(const Frame& frame, bool succeeded, const ReportText& report);
     // A new start: drops the sheet and disables both items.
     void reset();
     bool hasSheet() const { return sheet_ != nullptr; }
@@ -47,7 +49,7 @@ class SheetCommands {
     const SheetInput& sheet();
 
     std::unique_ptr<SheetInput> sheet_;
-    QString report_;  // the report's text until the sheet takes it
+    ReportText report_;  // the report's text until the sheet takes it
 };
 
 }  // namespace korvel

@@ -9,11 +9,11 @@ MirrorPane::MirrorPane(QWidget* parent) : QTextEdit(parent) {
     connect(this, &QTextEdit::textChanged, this, [this] {
         if (filling_) return;
         hasPending_ = false;
-        pending_.clear();
+        pending_ = ReportText();
     });
 }
 
-void MirrorPane::setPendingText(const QString& text) {
+void MirrorPane::setPendingText(const ReportText& text) {
     if (!document()->isEmpty()) setPlainText(QString());
     pending_ = text;
     hasPending_ = !text.isEmpty();
@@ -22,10 +22,10 @@ void MirrorPane::setPendingText(const QString& text) {
 void MirrorPane::fill() {
     if (!hasPending_) return;
     filling_ = true;
-    setPlainText(pending_);
+    setPlainText(pending_.pane());
     filling_ = false;
     hasPending_ = false;
-    pending_.clear();
+    pending_ = ReportText();
 }
 
 QString MirrorPane::text() {

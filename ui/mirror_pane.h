@@ -8,6 +8,8 @@
 #include <QString>
 #include <QTextEdit>
 
+#include "ui/report_text.h"
+
 namespace korvel {
 
 class MirrorPane : public QTextEdit {
@@ -16,12 +18,15 @@ class MirrorPane : public QTextEdit {
     explicit MirrorPane(QWidget* parent = nullptr);
 
     // Empties the box and keeps `text` to be set into it on demand.
-    void setPendingText(const QString& text);
+    void setPendingText(const ReportText& text);
+    void setPendingText(const QString& text) { setPendingText(ReportText::fromPane(text)); }
     bool hasPendingText() const { return hasPending_; }
     // The box's text, after setting a kept text into it.
     QString text();
     // The same text without filling the box: the kept text while there is one.
-    QString peekText() const { return hasPending_ ? pending_ : toPlainText(); }
+    ReportText peekText() const {
+        return hasPending_ ? pending_ : ReportText::fromPane(toPlainText());
+    }
     // Sets a kept text into the box now.
     void fill();
 
@@ -33,7 +38,7 @@ class MirrorPane : public QTextEdit {
     // a covered box too, but nobody sees it.
     bool covered() const;
 
-    QString pending_;
+    ReportText pending_;
     bool hasPending_ = false;
     bool filling_ = false;
 };

@@ -3,6 +3,7 @@
 #include <QHelpEvent>
 #include <QPaintEvent>
 #include <QPainter>
+#include <QPointer>
 #include <QTextBlock>
 #include <QToolTip>
 #include <algorithm>
@@ -83,9 +84,14 @@ void RawTextEdit::setMarginFor(qsizetype lines) {
     setViewportMargins(lineNumberWidth(), 0, 0, 0);
 }
 
-void RawTextEdit::setTextOfLines(const QString& text, qsizetype lines) {
+void RawTextEdit::setDocumentOfLines(std::unique_ptr<QTextDocument> document, qsizetype lines) {
     setMarginFor(lines);
-    setPlainText(text);
+    // The edit's first document belongs to the edit's text control, which
+    // deletes it when it is replaced; one set here belongs to the edit.
+    const QPointer<QTextDocument> old = this->document();
+    document->setParent(this);
+    setDocument(document.release());
+    if (old != nullptr && old->parent() == this) delete old;
 }
 
 void RawTextEdit::updateNumbers(const QRect& rect, int dy) {

@@ -6,6 +6,8 @@
 
 #include <QPlainTextEdit>
 #include <QString>
+#include <QTextDocument>
+#include <memory>
 #include <vector>
 
 namespace korvel {
@@ -44,10 +46,11 @@ class RawTextEdit : public QPlainTextEdit {
     // into view; a line beyond the text does nothing.
     void showLine(long line);
 
-    // Sets `text` of `lines` lines, widening the line-number margin for them
-    // first: a margin changed while a long text goes in would lay it all
-    // out again.
-    void setTextOfLines(const QString& text, qsizetype lines);
+    // Shows `document` (a plain-text document of `lines` lines) in place of
+    // the current one, which it deletes, widening the line-number margin
+    // for it first: a margin changed afterwards would lay it all out again.
+    // The edit owns the document from then on.
+    void setDocumentOfLines(std::unique_ptr<QTextDocument> document, qsizetype lines);
 
     // Width of the line-number margin in pixels.
     int lineNumberWidth() const;

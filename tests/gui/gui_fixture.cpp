@@ -7,6 +7,7 @@
 #include "rawdata/raw_reader.h"
 #include "report/report.h"
 #include "shell/computation.h"
+#include "ui/pane_text.h"
 
 namespace korvel::test {
 

@@ -9,6 +9,7 @@
 
 #include "report/report.h"
 #include "shell/computation.h"
+#include "ui/pane_text.h"
 
 namespace korvel {
 namespace {
