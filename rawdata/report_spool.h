@@ -53,10 +53,10 @@ class ReportSpool : public ReportSink {
     std::vector<std::string> held_;  // whole blocks kept in memory
     std::string block_;              // the block being filled
     std::size_t heldBytes_ = 0;
-    int temp_ = -1;  // the temporary file once the report outgrew memory
-    int direct_ = -1;                 // the destination written as the report goes
-    long long directStart_ = 0;       // where the report began in it
-    bool committed_ = false;          // whether writeTo() took what was written
+    int temp_ = -1;              // the temporary file once the report outgrew memory
+    int direct_ = -1;            // the destination written as the report goes
+    long long directStart_ = 0;  // where the report began in it
+    bool committed_ = false;     // whether writeTo() took what was written
     std::string tempFolder_;
     std::string error_;  // the first error of the temporary file
     std::size_t lines_ = 0;
