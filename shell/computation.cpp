@@ -23,12 +23,12 @@
 #include "report/report.h"
 #include "shell/computation_progress.h"
 #include "shell/pane_report.h"
-#include "ui/pane_text.h"
 #include "ui/busy_cursor.h"
 #include "ui/controls.h"
 #include "ui/dialogs.h"
 #include "ui/frame_document.h"
 #include "ui/mirror_pane.h"
+#include "ui/pane_text.h"
 #include "ui/raw_text_edit.h"
 
 namespace korvel {
