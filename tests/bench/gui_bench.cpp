@@ -36,11 +36,11 @@
 #include "shell/computation.h"
 #include "shell/fmodel.h"
 #include "shell/frmain.h"
-#include "ui/pane_text.h"
 #include "ui/control_names.h"
 #include "ui/dialogs.h"
 #include "ui/fonts.h"
 #include "ui/mirror_pane.h"
+#include "ui/pane_text.h"
 #include "ui/printer.h"
 
 namespace {

@@ -168,8 +168,8 @@ TEST_F(SinkFolder, StdoutThatIsAFileGetsTheReportAsItIsWrittenOrNothing) {
                 spool.discard();
             }
         }
-        const std::string expected = std::string(end) == "commit" ? "before\n" + toLf(utf8)
-                                                                  : std::string("before\n");
+        const std::string expected =
+            std::string(end) == "commit" ? "before\n" + toLf(utf8) : std::string("before\n");
         EXPECT_EQ(readBack(fd), expected);
         EXPECT_EQ(::lseek(fd, 0, SEEK_CUR), static_cast<off_t>(expected.size()))
             << "the next write follows what the file holds";

@@ -20,8 +20,8 @@
 #include "rawdata/raw_reader.h"
 #include "report/report.h"
 #include "shell/computation.h"
-#include "ui/pane_text.h"
 #include "ui/fonts.h"
+#include "ui/pane_text.h"
 #include "ui/printer.h"
 
 namespace korvel::test {
