@@ -62,7 +62,7 @@ void setUpApplication() {
     QApplication::setQuitOnLastWindowClosed(false);
     installQtTranslations();
     initResources();
-    QApplication::setWindowIcon(svgIcon(QStringLiteral(":/korvel.svg")));
+    QApplication::setWindowIcon(programIcon());
     QApplication::setFont(uiFont());
 }
 

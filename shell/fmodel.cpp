@@ -42,7 +42,7 @@ Fmodel::Fmodel(Dialogs& dialogs, Printer& printer)
     initResources();
     setObjectName(QStringLiteral("Fmodel"));
     setWindowTitle(QString(21, QLatin1Char(' ')) + QStringLiteral("欢迎使用本软件"));
-    setWindowIcon(svgIcon(QStringLiteral(":/korvel.svg")));
+    setWindowIcon(programIcon());
     setFont(uiFont());
     Twips::setClientSize(this, 5730, 4050);
     setFixedSize(size());
@@ -95,7 +95,13 @@ void Fmodel::buildPreview() {
     I1->setObjectName(QStringLiteral("I1"));
     I2 = new Picture(Picture1, QStringLiteral(":/preview_classic.svg"));
     I2->setObjectName(QStringLiteral("I2"));
-    for (Picture* image : {I1, I2}) Twips::setGeometry(image, 30, 30, 2430, 3390);
+    for (Picture* image : {I1, I2}) {
+        Twips::setGeometry(image, 30, 30, 2430, 3390);
+        // Each fills its rectangle with the window's colour first, as the
+        // panel beneath would show: the toolkit then knows that the one above
+        // hides the other whole and draws only the picture that is seen.
+        image->setAutoFillBackground(true);
+    }
 }
 
 Frmain& Fmodel::frmain() {

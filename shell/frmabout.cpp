@@ -40,7 +40,7 @@ Frmabout::Frmabout() {
     initResources();
     setObjectName(QStringLiteral("Frmabout"));
     setWindowTitle(QStringLiteral("               KORVEL"));
-    setWindowIcon(svgIcon(QStringLiteral(":/korvel.svg")));
+    setWindowIcon(programIcon());
     setFont(uiFont());
     Twips::setClientSize(this, 4455, 3000);
     setFixedSize(size());

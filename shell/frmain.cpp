@@ -113,7 +113,7 @@ Frmain::~Frmain() = default;
 void Frmain::buildWindow() {
     setObjectName(QStringLiteral("Frmain"));
     setWindowTitle(QStringLiteral("结构力学"));
-    setWindowIcon(svgIcon(QStringLiteral(":/korvel.svg")));
+    setWindowIcon(programIcon());
     setFont(uiFont());
 
     auto* client = new QWidget(this);

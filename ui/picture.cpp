@@ -37,15 +37,11 @@ QPixmap svgPixmap(const QString& path, QSize size) {
     return pixmap;
 }
 
-// Each size keeps the picture's own proportions (a load picture is wider
-// than high). The sizes are rendered when first asked for, and each picture's
-// icon is made once per application.
-QIcon svgIcon(const QString& path) {
-    if (path.isEmpty() || !QFile::exists(path)) return {};
-    static QPointer<IconCache> cache;
-    if (cache.isNull()) cache = new IconCache(QCoreApplication::instance());
-    auto found = cache->icons.constFind(path);
-    if (found != cache->icons.constEnd()) return *found;
+namespace {
+
+// The sizes of the icon of the SVG at `path`: each keeps the picture's own
+// proportions (a load picture is wider than high); none if it has no size.
+QList<QSize> iconSizes(const QString& path) {
     const QSize natural = QSvgRenderer(path).defaultSize();
     if (natural.isEmpty()) return {};
     QList<QSize> sizes;
@@ -57,9 +53,34 @@ QIcon svgIcon(const QString& path) {
         if (s.isEmpty()) return {};
         if (!distinct.contains(s)) distinct.append(s);
     }
-    const QIcon icon(new SvgIconEngine(path, distinct));
-    cache->icons.insert(path, icon);
+    return distinct;
+}
+
+// The icon made once per application under `key`, of the SVG at `path` in
+// the sizes given by `sizesOf`; its sizes are rendered when first asked for.
+QIcon cachedIcon(const QString& key, const QString& path, QList<QSize> (*sizesOf)(const QString&)) {
+    if (path.isEmpty() || !QFile::exists(path)) return {};
+    static QPointer<IconCache> cache;
+    if (cache.isNull()) cache = new IconCache(QCoreApplication::instance());
+    auto found = cache->icons.constFind(key);
+    if (found != cache->icons.constEnd()) return *found;
+    const QList<QSize> sizes = sizesOf(path);
+    if (sizes.isEmpty()) return {};
+    const QIcon icon(new SvgIconEngine(path, sizes));
+    cache->icons.insert(key, icon);
     return icon;
+}
+
+QList<QSize> windowIconSizes(const QString&) {
+    return {{16, 16}, {32, 32}, {48, 48}, {64, 64}, {128, 128}};
+}
+
+}  // namespace
+
+QIcon svgIcon(const QString& path) { return cachedIcon(path, path, iconSizes); }
+
+QIcon programIcon() {
+    return cachedIcon(QStringLiteral("window:"), QStringLiteral(":/korvel.svg"), windowIconSizes);
 }
 
 Picture::Picture(QWidget* parent, const QString& path) : QFrame(parent), path_(path) {}

@@ -16,6 +16,10 @@ namespace korvel {
 QPixmap svgPixmap(const QString& path, QSize size);
 // An icon of the SVG at `path`; a null icon if it does not exist.
 QIcon svgIcon(const QString& path);
+// The program's icon for its windows, in the sizes window managers show
+// (16 to 128 pixels). The window system renders every size an icon offers
+// as the window opens, so it offers no larger ones.
+QIcon programIcon();
 
 // An image or picture panel: draws its picture (if any) over its background,
 // under its child controls.

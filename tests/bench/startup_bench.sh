@@ -1,6 +1,8 @@
 #!/bin/bash
 # Start-up of korvel to its first painted start window, against an empty Qt
-# window (tests/bench/empty_window.cpp) started the same way.
+# window (tests/bench/empty_window.cpp) started the same way, and against the
+# same window showing one line of Chinese text (--label), which loads a CJK
+# font as any window with Chinese text must.
 #
 #   tests/bench/startup_bench.sh [ROUNDS]          (default 9)
 #
@@ -49,43 +51,51 @@ sleep 1
 export XDG_RUNTIME_DIR=$work
 unset QT_QPA_PLATFORM
 
-# run LABEL PROGRAM: one start; prints "LABEL WALL_MS CPU_MS", both to the
-# moment the program printed at its first paint.
+# run LABEL PROGRAM [ARG]: one start; prints "LABEL WALL_MS CPU_MS", both to
+# the moment the program printed at its first paint.
 run() {
-    python3 - "$1" "$2" <<'PY'
+    python3 - "$@" <<'PY'
 import os, subprocess, sys, time
-label, program = sys.argv[1], sys.argv[2]
+label, command = sys.argv[1], sys.argv[2:]
 env = dict(os.environ, KORVEL_EXIT_AFTER_FIRST_PAINT="1")
 start = time.monotonic_ns()
-done = subprocess.run([program], env=env, check=True, stdout=subprocess.PIPE,
+done = subprocess.run(command, env=env, check=True, stdout=subprocess.PIPE,
                       stderr=subprocess.DEVNULL, timeout=60)
 painted, cpu = (int(x) for x in done.stdout.split()[:2])
 print(f"{label} {(painted - start) / 1e6:.1f} {cpu / 1e6:.1f}")
 PY
 }
 
-programs=(empty "$korvel")
+programs=(empty label "$korvel")
 [ -n "$before" ] && programs+=("$before")
+# start P: one start of program P (the two floors by name).
+start() {
+    case $1 in
+    empty) run empty "$empty" ;;
+    label) run label "$empty" --label ;;
+    *) run "$1" "$1" ;;
+    esac
+}
 # One start of each first, not counted: the font and file caches are warm
 # for every counted round, as on a desktop in use.
-for p in "${programs[@]}"; do
-    if [ "$p" = empty ]; then run empty "$empty" >/dev/null; else run "$p" "$p" >/dev/null; fi
-done
+for p in "${programs[@]}"; do start "$p" >/dev/null; done
 for _ in $(seq "$rounds"); do
-    for p in "${programs[@]}"; do
-        if [ "$p" = empty ]; then run empty "$empty"; else run "$p" "$p"; fi
-    done
+    for p in "${programs[@]}"; do start "$p"; done
 done >"$work/times"
 
 # best LABEL COLUMN: the smallest figure of that program.
 best() { awk -v l="$1" -v c="$2" '$1 == l {if (m == "" || $c < m) m = $c} END {print m}' "$work/times"; }
 ew=$(best empty 2) ec=$(best empty 3)
+lw=$(best label 2) lc=$(best label 3)
+ratio() { awk -v a="$1" -v b="$2" 'BEGIN {printf "%.2f", a / b}'; }
 echo "start-up to the first painted window, best of $rounds (wall ms / CPU ms):"
 printf '  %-40s %7s / %7s\n' "empty Qt window ($empty)" "$ew" "$ec"
+printf '  %-40s %7s / %7s   (%s x / %s x the empty window)\n' "the same with one Chinese label" \
+    "$lw" "$lc" "$(ratio "$lw" "$ew")" "$(ratio "$lc" "$ec")"
 for p in "${programs[@]}"; do
-    [ "$p" = empty ] && continue
+    [ "$p" = empty ] || [ "$p" = label ] && continue
     w=$(best "$p" 2) c=$(best "$p" 3)
-    printf '  %-40s %7s / %7s   (%s x / %s x the empty window)\n' "$p" "$w" "$c" \
-        "$(awk -v a="$w" -v b="$ew" 'BEGIN {printf "%.2f", a / b}')" \
-        "$(awk -v a="$c" -v b="$ec" 'BEGIN {printf "%.2f", a / b}')"
+    printf '  %-40s %7s / %7s   (%s x / %s x the empty window; %s x / %s x the labelled one)\n' \
+        "$p" "$w" "$c" "$(ratio "$w" "$ew")" "$(ratio "$c" "$ec")" "$(ratio "$w" "$lw")" \
+        "$(ratio "$c" "$lc")"
 done

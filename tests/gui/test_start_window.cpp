@@ -11,6 +11,7 @@
 #include <QFile>
 #include <QGroupBox>
 #include <QGuiApplication>
+#include <QHash>
 #include <QLabel>
 #include <QLineEdit>
 #include <QLocale>
@@ -19,6 +20,7 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QTemporaryDir>
+#include <QTest>
 #include <QTextEdit>
 #include <QThread>
 #include <QToolButton>
@@ -66,6 +68,34 @@ TEST_F(StartWindowTest, StartState) {
     EXPECT_EQ(i1.geometry(), i2.geometry());
     EXPECT_EQ(i1.parentWidget()->childAt(i1.geometry().center()), &i2);
     EXPECT_EQ(start->mainWindow(), nullptr) << "the main window is created on first use";
+}
+
+// Counts the paint events of the widgets it watches.
+class PaintCounter : public QObject {
+  public:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::Paint) ++paints[watched];
+        return false;
+    }
+    QHash<QObject*, int> paints;
+};
+
+// The guided preview lies whole under the classic one at start: only the
+// one seen is drawn (each preview is a picture of some cost to draw).
+TEST(StartWindowPreview, OnlyThePreviewSeenIsDrawnAtStart) {
+    FakeDialogs dialogs;
+    FakePrinter printer;
+    Fmodel window(dialogs, printer);
+    PaintCounter counter;
+    QWidget& i1 = control(&window, QStringLiteral("I1"));
+    QWidget& i2 = control(&window, QStringLiteral("I2"));
+    i1.installEventFilter(&counter);
+    i2.installEventFilter(&counter);
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    QTest::qWait(50);
+    EXPECT_GE(counter.paints.value(&i2), 1);
+    EXPECT_EQ(counter.paints.value(&i1), 0);
 }
 
 TEST_F(StartWindowTest, MovingOverAChoiceChangesOnlyThePreview) {

@@ -64,6 +64,16 @@ TEST(SvgIcon, PaintsAsAnIconRenderedBeforehand) {
     EXPECT_EQ(lazy, eager);
 }
 
+// The window system renders every size the window icon offers when a
+// window opens: it offers the sizes shown in title bars and task lists.
+TEST(SvgIcon, TheProgramIconOffersOnlyWindowSizes) {
+    const QIcon icon = programIcon();
+    EXPECT_EQ(icon.availableSizes(),
+              (QList<QSize>{{16, 16}, {32, 32}, {48, 48}, {64, 64}, {128, 128}}));
+    EXPECT_EQ(icon.pixmap(QSize(48, 48)).size(), QSize(48, 48));
+    EXPECT_EQ(icon.cacheKey(), programIcon().cacheKey());
+}
+
 TEST(SvgIcon, IsMadeOncePerPictureAndIsNullForAMissingOne) {
     EXPECT_EQ(svgIcon(QStringLiteral(":/korvel.svg")).cacheKey(),
               svgIcon(QStringLiteral(":/korvel.svg")).cacheKey());
