@@ -28,17 +28,19 @@ void runAnalysis(Frame& f, ReportSink& report,
     ASS(f);
     LDLT(f);
     // One factorization serves every load case; each pass rebuilds and
-    // solves the right-hand side from the same loads.
+    // solves the right-hand side from the same loads, with the elements'
+    // coefficients computed once (the assembly has checked every element).
     const std::int16_t cases = loadCases(f);
+    const ElementTable elements(f);
     for (int lc = 1; lc <= cases; ++lc) {
         B0(f, static_cast<std::int16_t>(lc));
         if (f.nodalLoadCount != 0) IOLJB(f);
         F0(f);
-        if (f.memberLoadCount != 0) IOLMFB(f);
+        if (f.memberLoadCount != 0) IOLMFB(f, &elements);
         BS(f);
         SLVEQ(f);
         OJD(f, report);
-        COTF(f, report);
+        COTF(f, report, &elements);
         if (loadCaseDone) loadCaseDone(lc, cases);
     }
 }

@@ -42,8 +42,7 @@ double endDisplacement(const Frame& f, long k, long e) {
 // quarter turn further; forces the nodes exert on the element): the
 // fixed-end forces of its loads plus the local stiffness times the local
 // end displacements. The results replace fixedEndForces(1..6, e).
-void endForces(Frame& f, long e, double F[7]) {
-    const ElementCoefficients k = KEBAR(f, e);
+void endForces(Frame& f, long e, const ElementCoefficients& k, double F[7]) {
     double D[7];
     for (long k = 1; k <= 6; ++k) D[k] = endDisplacement(f, k, e);
     const double c = k.cos, s = k.sin;
@@ -66,14 +65,14 @@ void endForces(Frame& f, long e, double F[7]) {
 
 }  // namespace
 
-void COTF(Frame& f, ReportSink& report) {
+void COTF(Frame& f, ReportSink& report, const ElementTable* elements) {
     std::string line;
     line.reserve(256);
     writeHeader(line, report);
     const std::int16_t count = toInt16(f.elementCount, "单元总数");
     double F[7];
     for (int e = 1; e <= count; ++e) {
-        endForces(f, e, F);
+        endForces(f, e, elements != nullptr ? (*elements)[e] : KEBAR(f, e), F);
         line.clear();
         appendNumberCell(line, static_cast<double>(e), 11);
         for (int k = 1; k <= 6; ++k) appendFixed3Cell(line, F[k], 26);

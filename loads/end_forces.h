@@ -4,5 +4,8 @@
 #include "report/report_sink.h"
 
 namespace korvel {
-void COTF(Frame& f, ReportSink& report);
+class ElementTable;
+// The member end forces of the load case solved; `elements`, when given,
+// holds every element's coefficients (else each is computed here).
+void COTF(Frame& f, ReportSink& report, const ElementTable* elements = nullptr);
 }  // namespace korvel

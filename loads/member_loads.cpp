@@ -76,12 +76,14 @@ std::string rowForcesWhat(long i, long e) {
 
 void F0(Frame& f) { f.fixedEndForces.allocate(6, roundIndex(f.elementCount, "单元总数")); }
 
-void IOLMFB(Frame& f) {
+void IOLMFB(Frame& f, const ElementTable* elements) {
     const std::int16_t rows = toInt16(f.memberLoadCount, "非结点荷载数");
     for (int i = 1; i <= rows; ++i) {
         placed(ErrorPlace::atMemberLoad(i), [&] {
             const long e = loadedElement(f, i, f.elementCount);
-            const ElementGeometry g = RLCS(f, e);
+            const ElementGeometry g = elements != nullptr
+                                          ? static_cast<const ElementGeometry&>((*elements)[e])
+                                          : RLCS(f, e);
             const EndForces r = rowForces(f, i, g);
             const double local[6] = {r.n1, r.q1, r.m1, r.n2, r.q2, r.m2};
             // An overflow inside the formulas may also leave inf - inf = NaN behind;

@@ -5,6 +5,8 @@
 namespace korvel {
 // Re-creates fixedEndForces (6 x elementCount), all zero.
 void F0(Frame& f);
-// Adds every member load's fixed-end forces and equivalent nodal loads.
-void IOLMFB(Frame& f);
+class ElementTable;
+// Adds every member load's fixed-end forces and equivalent nodal loads;
+// `elements`, when given, holds every element's geometry.
+void IOLMFB(Frame& f, const ElementTable* elements = nullptr);
 }  // namespace korvel

@@ -6,6 +6,7 @@
 #include "model/element.h"
 
 #include <cmath>
+#include <cstdint>
 #include <initializer_list>
 #include <string>
 
@@ -58,6 +59,12 @@ ElementCoefficients KEBAR(const Frame& f, long e) {
     if (!std::isfinite(k.coef6EI)) checkedFinite(k.coef6EI, elementWhat(e, "弯曲刚度 6EI/L²"));
     if (!std::isfinite(k.coef4EI)) checkedFinite(k.coef4EI, elementWhat(e, "弯曲刚度 4EI/L"));
     return k;
+}
+
+ElementTable::ElementTable(const Frame& f) {
+    const std::int16_t count = toInt16(f.elementCount, "单元总数");
+    rows_.resize(static_cast<std::size_t>(count) + 1);
+    for (long e = 1; e <= count; ++e) rows_[static_cast<std::size_t>(e)] = KEBAR(f, e);
 }
 
 ElementStiffness KE(const Frame& f, long e) {

@@ -5,6 +5,7 @@
 
 #include <array>
 #include <cstddef>
+#include <vector>
 
 #include "model/frame.h"
 
@@ -41,5 +42,18 @@ ElementGeometry RLCS(const Frame& f, long e);
 ElementCoefficients KEBAR(const Frame& f, long e);
 // KEBAR, then the lower triangle of the stiffness matrix in global axes.
 ElementStiffness KE(const Frame& f, long e);
+
+// KEBAR of every element, computed once: the geometry and the sections do
+// not change from one load case to the next. Element e is at [e].
+class ElementTable {
+  public:
+    explicit ElementTable(const Frame& f);
+    const ElementCoefficients& operator[](long e) const {
+        return rows_[static_cast<std::size_t>(e)];
+    }
+
+  private:
+    std::vector<ElementCoefficients> rows_;
+};
 
 }  // namespace korvel
