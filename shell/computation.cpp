@@ -9,18 +9,14 @@
 #include <QPushButton>
 #include <QTextDocument>
 #include <QTextEdit>
-#include <cstdint>
-#include <cstring>
 #include <exception>
 #include <functional>
 #include <memory>
-#include <string_view>
 #include <utility>
 
 #include "analysis/driver.h"
 #include "model/errors.h"
 #include "rawdata/raw_reader.h"
-#include "report/report.h"
 #include "shell/computation_progress.h"
 #include "shell/pane_report.h"
 #include "ui/busy_cursor.h"
