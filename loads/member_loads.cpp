@@ -81,9 +81,8 @@ void IOLMFB(Frame& f, const ElementTable* elements) {
     for (int i = 1; i <= rows; ++i) {
         placed(ErrorPlace::atMemberLoad(i), [&] {
             const long e = loadedElement(f, i, f.elementCount);
-            const ElementGeometry g = elements != nullptr
-                                          ? static_cast<const ElementGeometry&>((*elements)[e])
-                                          : RLCS(f, e);
+            const ElementGeometry g =
+                elements != nullptr ? ElementGeometry((*elements)[e]) : RLCS(f, e);
             const EndForces r = rowForces(f, i, g);
             const double local[6] = {r.n1, r.q1, r.m1, r.n2, r.q2, r.m2};
             // An overflow inside the formulas may also leave inf - inf = NaN behind;
