@@ -17,6 +17,7 @@
 #include "model/model_tables.h"
 #include "rawdata/field_reader.h"
 #include "rawdata/field_values.h"
+#include "rawdata/live_reading.h"
 #include "rawdata/scratch_file.h"
 
 namespace korvel {
@@ -191,6 +192,16 @@ FieldTally countFields(const ScratchFile& scratch) {
     return FieldTally{fields.count(), {}, {}};
 }
 
+// A text that cannot be read fails with the first fault that the reading
+// while typing shows for it, at the same place: a field that is no number
+// (a full-width comma, a blank for a comma) shifts every field after it,
+// and the reader alone would blame the end of the text far below it.
+FormatError sameAsLiveReading(std::string_view text, const FormatError& failure) {
+    const LiveReading live = readLive(text);
+    if (live.state != LiveState::Fault || live.faults.empty()) return failure;
+    return FormatError(live.faults.front().reason, live.faults.front().place);
+}
+
 }  // namespace
 
 void giandata(Frame& f, std::string_view text, std::size_t maxArrayBytes) {
@@ -211,8 +222,8 @@ void giandata(Frame& f, std::string_view text, RecordLines& lines, std::size_t m
             readModel(reader, f, lines);
         }
         scratch.remove();
-    } catch (const FormatError&) {
-        throw;
+    } catch (const FormatError& e) {
+        throw sameAsLiveReading(text, e);
     } catch (const KorvelError& e) {
         throw FormatError(e.what(), e.place());
     } catch (const std::bad_alloc&) {

@@ -3,8 +3,10 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "common/case_printer.h"
@@ -209,66 +211,113 @@ TEST_P(LiveFaultPlace, NamesTheFirstFaultAtItsField) {
     EXPECT_EQ(r.faults.front().place, r.place);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Faults, LiveFaultPlace,
-    testing::Values(
-        FaultCase{"value_not_a_number", exampleWith(6, "0,abc"),
-                  "第 6 行第 2 个字段（Y坐标）的“abc”不是数字", fieldOf(6, 2)},
-        FaultCase{"value_beyond_a_double", exampleWith(5, "1e400,0"),
-                  "第 5 行第 1 个字段（X坐标）“1e400”超出双精度数范围", fieldOf(5, 1)},
-        FaultCase{"count_not_a_number", exampleWith(2, "200,x,3,6,1"),
-                  "第 2 行第 2 个字段（单元总数）“x”不是数字", fieldOf(2, 2)},
-        FaultCase{"negative_count", exampleWith(2, "200,2,-3,6,1"),
-                  "第 2 行第 3 个字段（结点总数）为负数", fieldOf(2, 3)},
-        FaultCase{"no_elements", exampleWith(2, "200,0,3,6,1"),
-                  "第 2 行第 2 个字段（单元总数）“0”不是 1～32767 之间的整数", fieldOf(2, 2)},
-        FaultCase{"too_many_nodes", exampleWith(2, "200,2,10923,6,1"),
-                  "第 2 行第 3 个字段（结点总数）“10923”不是 1～10922 之间的整数（每个结点有 3 "
-                  "个自由度，自由度总数不能超过 32767）",
-                  fieldOf(2, 3)},
-        FaultCase{"huge_load_count", firstLines(13, "1e9\n"),
-                  "第 14 行第 1 个字段（结点荷载数）“1e9”不是 0～32767 之间的整数", fieldOf(14, 1)},
-        FaultCase{"modulus_not_positive", exampleWith(2, "0,2,3,6,1"), "弹模E 0 须大于 0",
-                  fieldOf(2, 1)},
-        FaultCase{"load_cases_beyond_16_bits", exampleWith(2, "200,2,3,6,40000"),
-                  "荷载情况数的值 40000 超出 16 位整数范围 -32768..32767", fieldOf(2, 5)},
-        FaultCase{"start_node_zero", exampleWith(3, "0,2,1,2"),
-                  "单元 1 的始端号 0 不是有效的结点号（应为 1～3）",
-                  fieldOf(3, 1, ErrorPlace::atElement(1))},
-        FaultCase{"end_node_outside_the_nodes", exampleWith(4, "2,9,1,2"),
-                  "单元 2 的末端号 9 超出结点总数 3", fieldOf(4, 2, ErrorPlace::atElement(2))},
-        FaultCase{"end_node_beyond_16_bits", exampleWith(4, "2,40000,1,2"),
-                  "第 4 行第 2 个字段（末端号）40000 超出 16 位整数范围", fieldOf(4, 2)},
-        FaultCase{"area_zero", exampleWith(3, "1,2,0,2"), "单元 1 的面积 0 须大于 0",
-                  fieldOf(3, 3, ErrorPlace::atElement(1))},
-        FaultCase{"inertia_negative", exampleWith(4, "2,3,1,-2"), "单元 2 的惯性矩 -2 须大于 0",
-                  fieldOf(4, 4, ErrorPlace::atElement(2))},
-        // Node 3 typed on node 2: element 2 has no length. Its row comes
-        // before the nodes, so it is the first fault although found later.
-        FaultCase{"member_of_zero_length", exampleWith(7, "0,4"), "单元 2 长度为零（两端结点重合）",
-                  fieldOf(4, 1, ErrorPlace::atElement(2))},
-        FaultCase{"constraint_direction_digit", exampleWith(9, "14,0"),
-                  "约束条件第 2 行（代码 14）的方向数字 4 不是 1（X）、2（Y）或 3（转角）",
-                  fieldOf(9, 1, ErrorPlace::atConstraint(2))},
-        FaultCase{"constraint_on_a_missing_node", exampleWith(12, "92,0"),
-                  "约束条件第 5 行（代码 92）指向的自由度 26 超出总自由度数 9",
-                  fieldOf(12, 1, ErrorPlace::atConstraint(5))},
-        FaultCase{"nodal_load_on_a_missing_node", exampleWith(15, "9,10,0,0"),
-                  "结点荷载第 1 行的结点号 9 超出结点总数 3",
-                  fieldOf(15, 1, ErrorPlace::atNodalLoad(1))},
-        FaultCase{"member_load_on_a_missing_element", exampleWith(17, "5,4,5,6"),
-                  "非结点荷载第 1 行的单元号 5 超出单元总数 2",
-                  fieldOf(17, 1, ErrorPlace::atMemberLoad(1))},
-        FaultCase{"member_load_of_unknown_type", exampleWith(17, "2,9,5,6"),
-                  "非结点荷载第 1 行的受载类型 9 不是 1～4",
-                  fieldOf(17, 2, ErrorPlace::atMemberLoad(1))},
-        FaultCase{"quote_cut_by_a_line_end", exampleWith(1, "\"平面刚结构1\",\"VS-100\",\"abc"),
-                  "第 1 行第 3 个字段的引号没有结束：结束的双引号之后应是逗号或行尾，且不能跨行",
-                  fieldOf(1, 3)},
-        // A fault in the rows read counts although the text is not complete.
-        FaultCase{"fault_before_the_end_of_an_incomplete_text", firstLines(5, "0,4m\n"),
-                  "第 6 行第 2 个字段（Y坐标）的“4m”不是数字", fieldOf(6, 2)}),
-    [](const auto& info) { return std::string(info.param.name); });
+const std::vector<FaultCase> kFaultCases = {
+    FaultCase{"value_not_a_number", exampleWith(6, "0,abc"),
+              "第 6 行第 2 个字段（Y坐标）的“abc”不是数字", fieldOf(6, 2)},
+    FaultCase{"value_beyond_a_double", exampleWith(5, "1e400,0"),
+              "第 5 行第 1 个字段（X坐标）“1e400”超出双精度数范围", fieldOf(5, 1)},
+    FaultCase{"count_not_a_number", exampleWith(2, "200,x,3,6,1"),
+              "第 2 行第 2 个字段（单元总数）“x”不是数字", fieldOf(2, 2)},
+    FaultCase{"negative_count", exampleWith(2, "200,2,-3,6,1"),
+              "第 2 行第 3 个字段（结点总数）为负数", fieldOf(2, 3)},
+    FaultCase{"no_elements", exampleWith(2, "200,0,3,6,1"),
+              "第 2 行第 2 个字段（单元总数）“0”不是 1～32767 之间的整数", fieldOf(2, 2)},
+    FaultCase{"too_many_nodes", exampleWith(2, "200,2,10923,6,1"),
+              "第 2 行第 3 个字段（结点总数）“10923”不是 1～10922 之间的整数（每个结点有 3 "
+              "个自由度，自由度总数不能超过 32767）",
+              fieldOf(2, 3)},
+    FaultCase{"huge_load_count", firstLines(13, "1e9\n"),
+              "第 14 行第 1 个字段（结点荷载数）“1e9”不是 0～32767 之间的整数", fieldOf(14, 1)},
+    FaultCase{"modulus_not_positive", exampleWith(2, "0,2,3,6,1"), "弹模E 0 须大于 0",
+              fieldOf(2, 1)},
+    FaultCase{"load_cases_beyond_16_bits", exampleWith(2, "200,2,3,6,40000"),
+              "荷载情况数的值 40000 超出 16 位整数范围 -32768..32767", fieldOf(2, 5)},
+    FaultCase{"start_node_zero", exampleWith(3, "0,2,1,2"),
+              "单元 1 的始端号 0 不是有效的结点号（应为 1～3）",
+              fieldOf(3, 1, ErrorPlace::atElement(1))},
+    FaultCase{"end_node_outside_the_nodes", exampleWith(4, "2,9,1,2"),
+              "单元 2 的末端号 9 超出结点总数 3", fieldOf(4, 2, ErrorPlace::atElement(2))},
+    FaultCase{"end_node_beyond_16_bits", exampleWith(4, "2,40000,1,2"),
+              "第 4 行第 2 个字段（末端号）40000 超出 16 位整数范围", fieldOf(4, 2)},
+    FaultCase{"area_zero", exampleWith(3, "1,2,0,2"), "单元 1 的面积 0 须大于 0",
+              fieldOf(3, 3, ErrorPlace::atElement(1))},
+    FaultCase{"inertia_negative", exampleWith(4, "2,3,1,-2"), "单元 2 的惯性矩 -2 须大于 0",
+              fieldOf(4, 4, ErrorPlace::atElement(2))},
+    // Node 3 typed on node 2: element 2 has no length. Its row comes
+    // before the nodes, so it is the first fault although found later.
+    FaultCase{"member_of_zero_length", exampleWith(7, "0,4"), "单元 2 长度为零（两端结点重合）",
+              fieldOf(4, 1, ErrorPlace::atElement(2))},
+    FaultCase{"constraint_direction_digit", exampleWith(9, "14,0"),
+              "约束条件第 2 行（代码 14）的方向数字 4 不是 1（X）、2（Y）或 3（转角）",
+              fieldOf(9, 1, ErrorPlace::atConstraint(2))},
+    FaultCase{"constraint_on_a_missing_node", exampleWith(12, "92,0"),
+              "约束条件第 5 行（代码 92）指向的自由度 26 超出总自由度数 9",
+              fieldOf(12, 1, ErrorPlace::atConstraint(5))},
+    FaultCase{"nodal_load_on_a_missing_node", exampleWith(15, "9,10,0,0"),
+              "结点荷载第 1 行的结点号 9 超出结点总数 3",
+              fieldOf(15, 1, ErrorPlace::atNodalLoad(1))},
+    FaultCase{"member_load_on_a_missing_element", exampleWith(17, "5,4,5,6"),
+              "非结点荷载第 1 行的单元号 5 超出单元总数 2",
+              fieldOf(17, 1, ErrorPlace::atMemberLoad(1))},
+    FaultCase{"member_load_of_unknown_type", exampleWith(17, "2,9,5,6"),
+              "非结点荷载第 1 行的受载类型 9 不是 1～4",
+              fieldOf(17, 2, ErrorPlace::atMemberLoad(1))},
+    FaultCase{"quote_cut_by_a_line_end", exampleWith(1, "\"平面刚结构1\",\"VS-100\",\"abc"),
+              "第 1 行第 3 个字段的引号没有结束：结束的双引号之后应是逗号或行尾，且不能跨行",
+              fieldOf(1, 3)},
+    // A fault in the rows read counts although the text is not complete.
+    FaultCase{"fault_before_the_end_of_an_incomplete_text", firstLines(5, "0,4m\n"),
+              "第 6 行第 2 个字段（Y坐标）的“4m”不是数字", fieldOf(6, 2)},
+    // A field that swallowed its neighbour shifts every field after it.
+    FaultCase{"full_width_comma", exampleWith(5, "0，0"),
+              "第 5 行第 1 个字段（X坐标）的“0，0”不是数字", fieldOf(5, 1)},
+    FaultCase{"blank_for_a_comma", exampleWith(7, "6 4"),
+              "第 7 行第 1 个字段（X坐标）的“6 4”不是数字", fieldOf(7, 1)}};
+
+INSTANTIATE_TEST_SUITE_P(Faults, LiveFaultPlace, testing::ValuesIn(kFaultCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// "输入完毕" reads with the raw data reader: a text that it cannot read fails
+// with the first fault the reading while typing shows, at the same place,
+// or, where the reading while typing finds none, the text is one that
+// stops early.
+TEST(LiveReading, TheReaderFailsWithTheSameReasonAndPlace) {
+    std::vector<std::pair<std::string, std::string>> texts;
+    for (const FaultCase& c : kFaultCases) texts.emplace_back(c.name, c.text);
+    texts.emplace_back("count_beyond_the_rows", exampleWith(16, "2"));
+    texts.emplace_back("text_ends_in_a_row", firstLines(16, "2,4,5"));
+    int failed = 0;
+    for (const auto& [name, text] : texts) {
+        Frame f;
+        try {
+            giandata(f, text);
+        } catch (const FormatError& e) {
+            ++failed;
+            const LiveReading r = readLive(text);
+            if (r.state != LiveState::Fault) {
+                EXPECT_EQ(r.state, LiveState::Incomplete) << name;
+                continue;
+            }
+            EXPECT_EQ(e.what(), r.faults.front().reason) << name;
+            EXPECT_EQ(e.place(), r.faults.front().place) << name;
+        }
+    }
+    EXPECT_GE(failed, 10) << "most of these texts cannot be read";
+    for (const char* name : {"full_width_comma", "blank_for_a_comma"}) {
+        const auto c =
+            std::find_if(kFaultCases.begin(), kFaultCases.end(),
+                         [&](const FaultCase& k) { return k.name == std::string(name); });
+        ASSERT_NE(c, kFaultCases.end());
+        Frame f;
+        try {
+            giandata(f, c->text);
+            ADD_FAILURE() << name << " was read";
+        } catch (const FormatError& e) {
+            EXPECT_EQ(std::string(e.what()), c->reason) << name;
+            EXPECT_EQ(e.place(), c->place) << name;
+        }
+    }
+}
 
 TEST(LiveReading, ListsEveryFaultInTextOrder) {
     std::vector<std::string> lines = kExampleLines;

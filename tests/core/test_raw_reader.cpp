@@ -212,9 +212,9 @@ INSTANTIATE_TEST_SUITE_P(
                     "第 2 行第 2 个字段（单元总数）“2.5”不是整数"},
         FailureCase{"count_beyond_double", exampleWith(2, "200,2,3,1e999,1"),
                     "第 2 行第 4 个字段（约束条件总数）“1e999”超出双精度数范围"},
+        // Reported as the reading while typing reports it.
         FailureCase{"huge_count", exampleWith(2, "200,1e12,3,6,1"),
-                    "第 2 行第 2 个字段（单元总数）“1e12”超出余下的文本：每行 4 个字段，余下只有 "
-                    "36 个字段"},
+                    "第 2 行第 2 个字段（单元总数）“1e12”不是 1～32767 之间的整数"},
         FailureCase{"count_one_too_many", exampleWith(16, "2"),
                     "第 16 行第 1 个字段（非结点荷载数）“2”超出余下的文本：每行 4 个字段，余下只有 "
                     "4 个字段"},
@@ -235,7 +235,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(RawReader, HugeCountFailsBeforeAllocating) {
     giandata(f, kExample);
-    EXPECT_NE(failure(exampleWith(2, "200,1e12,3,6,1")).find("（单元总数）“1e12”超出余下的文本"),
+    EXPECT_NE(failure(exampleWith(2, "200,1e12,3,6,1")).find("（单元总数）“1e12”"),
               std::string::npos);
     EXPECT_EQ(f.elemStartNode.upper(), 2) << "the element arrays were not re-allocated";
 }
@@ -262,10 +262,11 @@ TEST_F(RawReader, FailureKeepsTheBlocksReadBeforeIt) {
 
 TEST_F(RawReader, FailureInsideABlockLeavesItPartlyFilled) {
     giandata(f, kExample);
-    EXPECT_EQ(failure(exampleWith(4, "7,abc,1,2")), "第 4 行第 2 个字段（末端号）“abc”不是数字");
+    EXPECT_EQ(failure(exampleWith(4, "3,40000,1,2")),
+              "第 4 行第 2 个字段（末端号）40000 超出 16 位整数范围");
     ASSERT_EQ(f.elemEndNode.upper(), 2);
     EXPECT_EQ(f.elemEndNode[1], 2) << "row 1 was read again";
-    EXPECT_EQ(f.elemStartNode[2].num(), 7) << "row 2 up to the failing field";
+    EXPECT_EQ(f.elemStartNode[2].num(), 3) << "row 2 up to the failing field";
     EXPECT_EQ(f.elemEndNode[2], 0);
     EXPECT_EQ(f.elemArea[2].num(), 0) << "the re-allocated array is zero beyond it";
     EXPECT_EQ(f.nodeX[3].num(), 6) << "later blocks keep their previous content";
