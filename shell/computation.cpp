@@ -67,7 +67,9 @@ class WindowHooks : public MainHooks {
     void baselayout() override { p_.baselayout(); }
 
     void showRawData(const std::string& text) override {
-        p_.c.Tsend2->setPlainText(paneText(text));
+        const QString pane = paneText(text);
+        p_.document.rawDataWritten(pane);
+        p_.c.Tsend2->setPlainText(pane);
         p_.c.Tsend2->setVisible(true);
     }
 

@@ -126,14 +126,16 @@ bool FileCommands::loadDataFile(const QString& fileName) {
 }
 
 // Shows the save dialog with an empty name and writes `text` under the
-// chosen name. Returns false when the user cancelled or the save failed;
-// on success `Tsend` holds the saved text and the user is told where.
+// chosen name (with `suffix` added to a name without an extension).
+// Returns false when the user cancelled or the save failed; on success
+// `Tsend` holds the saved text and the user is told where.
 bool FileCommands::saveThroughTsend(const QString& title, const QString& filter,
-                                    const QString& text) {
+                                    const QString& text, const QString& suffix) {
     sfile_.request.title = title;
     sfile_.request.filter = filter;
     sfile_.request.flags = kConfirmOverwrite;
     sfile_.request.fileName.clear();
+    sfile_.request.defaultSuffix = suffix;
     const QString fileName = sfile_.showSave(dialogs_);
     if (fileName.isEmpty()) return false;
     try {
@@ -150,11 +152,35 @@ bool FileCommands::saveThroughTsend(const QString& title, const QString& filter,
     return true;
 }
 
+// Saves the raw data text of the frame: the text of the computation whose
+// report is shown, else the text typed (or loaded) in the left pane, else
+// the guided input as far as it went. Tsend2 is not read: after a pane
+// toggle it may hold the format guide, which is no data.
 void FileCommands::mnusaved_Click() {
-    const QString text = c_.Tsend2->toPlainText();
-    if (text.isEmpty()) return;
+    QString text;
+    if (document_.hasReport()) {
+        text = document_.computedRawText();
+    } else {
+        text = c_.Tsend1->toPlainText();
+    }
+    if (text.isEmpty() && guidedRowsEntered()) {
+        hooks_.headingsToFrame();
+        try {
+            text = guidedRawText(document_.frame);
+        } catch (const std::exception& e) {
+            fileFailed(QStringLiteral("原始数据未能保存。"), QString::fromStdString(e.what()));
+            return;
+        }
+    }
+    if (text.isEmpty()) {
+        dialogs_.message(QStringLiteral("还没有原始数据：请先输入数据，再保存原始数据。"),
+                         kFileTitle, MsgIcon::Information, MsgButtons::Ok);
+        return;
+    }
     saveRawText(text);
 }
+
+bool FileCommands::guidedRowsEntered() const { return document_.frame.entryCounters[0] >= 2; }
 
 // Before a computation the left pane holds input, not results: saving it
 // as a report would write a result file without results.
@@ -213,7 +239,7 @@ FileCommands::UnsavedWork FileCommands::unsavedWork() const {
         return saved ? UnsavedWork::Nothing : UnsavedWork::Report;
     const bool bothPanes = leftPane && !c_.Tsend2->toPlainText().isEmpty() && !saved;
     if (bothPanes || (leftPane && c_.Tsend1->document()->isModified())) return UnsavedWork::RawText;
-    if (!saved && document_.frame.entryCounters[0] >= 2) return UnsavedWork::GuidedRows;
+    if (!saved && guidedRowsEntered()) return UnsavedWork::GuidedRows;
     return UnsavedWork::Nothing;
 }
 
@@ -238,7 +264,7 @@ void FileCommands::saveWork(UnsavedWork work) {
 // Saves `text` as raw data; the text typed into the left pane, when that
 // is what was saved, no longer counts as unsaved.
 void FileCommands::saveRawText(const QString& text) {
-    if (!saveThroughTsend(kRawDataTitle, kDataFilter, text)) return;
+    if (!saveThroughTsend(kRawDataTitle, kDataFilter, text, QStringLiteral("dat"))) return;
     document_.rawDataWasSaved();
     if (c_.Tsend1->toPlainText() == text) c_.Tsend1->document()->setModified(false);
 }

@@ -59,7 +59,10 @@ class FileCommands {
     UnsavedWork unsavedWork() const;
     void saveWork(UnsavedWork work);
     void saveRawText(const QString& text);
-    bool saveThroughTsend(const QString& title, const QString& filter, const QString& text);
+    bool saveThroughTsend(const QString& title, const QString& filter, const QString& text,
+                          const QString& suffix = {});
+    // Whether the guided input took data (the control data or more).
+    bool guidedRowsEntered() const;
     void fileFailed(const QString& headline, const QString& reason);
 
     PicoutControls& c_;

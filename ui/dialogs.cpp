@@ -10,6 +10,7 @@
 #include <QTreeView>
 
 #include "ui/dialog_folder.h"
+#include "ui/file_list_texts.h"
 
 namespace korvel {
 
@@ -87,10 +88,12 @@ QString QtDialogs::runFileDialog(const FileRequest& request, bool save) {
     NameOnlyIconProvider icons;  // outlives the dialog and its file list
     QFileDialog dialog(owner(), request.title, folder, qtFilter(request.filter));
     dialog.setOption(QFileDialog::DontUseNativeDialog);
+    dialog.setProxyModel(new FileListTexts(&dialog));  // the dialog owns it
     dialog.setOption(QFileDialog::DontUseCustomDirectoryIcons);
     dialog.setIconProvider(&icons);
     dialog.setAcceptMode(save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
     dialog.setFileMode(save ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
+    if (save) dialog.setDefaultSuffix(request.defaultSuffix);
     if (save && (request.flags & kConfirmOverwrite) == 0) {
         dialog.setOption(QFileDialog::DontConfirmOverwrite);
     }

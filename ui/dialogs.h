@@ -24,6 +24,9 @@ struct FileRequest {
     int flags = 0;
     // The file name preset in the dialog.
     QString fileName;
+    // Added (without the dot) to a name chosen without an extension; the
+    // overwrite question is asked for the name with it (save only).
+    QString defaultSuffix;
 };
 
 inline constexpr int kConfirmOverwrite = 2;

@@ -30,6 +30,7 @@ void FrameDocument::reportWasSaved() {
 // A model read anew has no computation yet.
 void FrameDocument::modelWasRead(const QString& readError) {
     outcome_ = Outcome::None;
+    computedRawText_.clear();
     Q_EMIT modelRead(readError);
 }
 

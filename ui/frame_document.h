@@ -61,6 +61,10 @@ class FrameDocument : public QObject {
     void reportWasSaved();
     // How the last computation of this model ended (None after a new start).
     Outcome lastComputation() const { return outcome_; }
+    // The raw data text that the last successful computation wrote of its
+    // model (the written form); empty once the model is read or set up anew.
+    const QString& computedRawText() const { return computedRawText_; }
+    void rawDataWritten(const QString& text) { computedRawText_ = text; }
 
     // The model was read or set up anew ("输入完毕", a new start, a stored
     // guided row); `readError` is the reason when the text could not be read.
@@ -87,6 +91,7 @@ class FrameDocument : public QObject {
   private:
     bool hasReport_ = false;
     Outcome outcome_ = Outcome::None;
+    QString computedRawText_;
     std::unique_ptr<LiveReading> typed_;
 };
 

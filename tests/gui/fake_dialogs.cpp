@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QBuffer>
+#include <QFileInfo>
 #include <QPageLayout>
 #include <QPageSize>
 #include <QPainter>
@@ -42,8 +43,13 @@ QString FakeDialogs::nextFile(bool save, const FileRequest& request) {
                       << "\"";
         return {};
     }
-    const QString name = fileAnswers_.front();
+    QString name = fileAnswers_.front();
     fileAnswers_.pop_front();
+    // As the real dialog does: a chosen name without an extension gets the default one.
+    if (save && !name.isEmpty() && !request.defaultSuffix.isEmpty() &&
+        QFileInfo(name).suffix().isEmpty()) {
+        name += QLatin1Char('.') + request.defaultSuffix;
+    }
     return name;
 }
 

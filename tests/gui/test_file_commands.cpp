@@ -158,9 +158,11 @@ TEST_F(FileCommandTest, SavingAReportBeforeAnyComputationSaysThereIsNone) {
         EXPECT_EQ(m.icon, MsgIcon::Information);
         EXPECT_EQ(m.buttons, MsgButtons::Ok);
     }
-    menu("mnusaved");  // an empty raw-data pane: nothing at all
+    control<QPlainTextEdit>(&main(), QStringLiteral("Tsend1")).clear();
+    dialogs.answer(MsgAnswer::Ok);
+    menu("mnusaved");  // nothing typed: no raw data to save either
     EXPECT_TRUE(dialogs.files.empty());
-    EXPECT_EQ(dialogs.messages.size(), 2u);
+    EXPECT_EQ(dialogs.messages.size(), 3u);
     EXPECT_FALSE(main().frame.rawDataSaved);
     EXPECT_EQ(main().frame.resultsSaved, 0);
 }

@@ -136,7 +136,7 @@ TEST_P(KeepWorkTest, AsksBeforeLosingWork) {
         ::korvel::test::choose(w, QStringLiteral("mnucomput"));
     const std::size_t before = dialogs.messages.size();
     const bool asks = c.answer != MsgAnswer::Ok;
-    const QString path = dir.filePath(QStringLiteral("kept"));
+    const QString path = dir.filePath(QStringLiteral("kept.dat"));
     if (asks) dialogs.answer(c.answer);
     if (c.answer == MsgAnswer::Yes) {
         dialogs.answerFile(path);
