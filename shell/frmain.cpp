@@ -269,6 +269,7 @@ void Frmain::headingsFromFrame() {
 void Frmain::showEvent(QShowEvent* event) {
     QMainWindow::showEvent(event);
     Twips::reapplyWindowGeometry(this);
+    shownBefore_ = true;
 }
 
 void Frmain::moveEvent(QMoveEvent* event) {

@@ -111,6 +111,10 @@ class Frmain : public QMainWindow,
     // classic road, its row in its list view on the guided road.
     void showItem(const ItemRef& item);
 
+    // Whether the window has been shown: from then on its place and size
+    // are the user's, and the layouts leave them (layouts.cpp).
+    bool shownBefore() const { return shownBefore_; }
+
   protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
@@ -145,6 +149,7 @@ class Frmain : public QMainWindow,
     PendingRow* pending_ = nullptr;
     std::unique_ptr<SheetCommands> sheet_;
     std::function<void()> endProgram_;
+    bool shownBefore_ = false;
 };
 
 }  // namespace korvel

@@ -1,10 +1,13 @@
 // The two geometry layouts of the main window: the base layout for input
 // and results, and the review layout with tall lists. Twips; the window's
-// left position and width stay as they are.
+// left position and width stay as they are, and once it has been shown its
+// top and height too.
 #include <QFrame>
 #include <QTreeWidget>
+#include <algorithm>
 
 #include "shell/frmain.h"
+#include "ui/screen_area.h"
 #include "ui/twips.h"
 
 namespace korvel {
@@ -17,16 +20,35 @@ struct Layout {
     int f2Height;
     int listHeight;
     int picleckTop;
+    // Whether a shown window lower than windowHeight is made that high.
+    bool needsHeight;
 };
 
-constexpr Layout kBase{8000, 960, 1500, 1100, 240};
-constexpr Layout kReview{8500, 0, 3200, 2800, 1000};
+constexpr Layout kBase{8000, 960, 1500, 1100, 240, false};
+constexpr Layout kReview{8500, 0, 3200, 2800, 1000, true};
 
-// A maximized or full-screen window keeps the screen the user gave it.
+// Moves a window whose bottom is below the screen's free area up, no
+// higher than the area's top; its width stays the user's.
+void liftOntoScreen(QWidget& w) {
+    const QRect area = screenArea(&w);
+    const QRect outer = w.frameGeometry();
+    if (area.isEmpty() || outer.bottom() <= area.bottom()) return;
+    w.move(outer.x(), std::max(area.top(), area.bottom() - outer.height() + 1));
+}
+
+// The window is placed by a layout only until it is first shown; after
+// that its place and size are the user's, and a layout changes only the
+// panes (the review's tall lists make a lower window as high as they need,
+// within the screen). A maximized or full-screen window keeps the screen.
 void apply(Frmain& w, const Layout& layout) {
     if ((w.windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen)) == 0) {
-        Twips::setWindowTop(&w, 0);
-        Twips::setWindowHeight(&w, layout.windowHeight);
+        if (!w.shownBefore()) {
+            Twips::setWindowTop(&w, 0);
+            Twips::setWindowHeight(&w, layout.windowHeight);
+        } else if (layout.needsHeight && Twips::windowHeight(&w) < layout.windowHeight) {
+            Twips::setWindowHeight(&w, layout.windowHeight);
+            liftOntoScreen(w);
+        }
     }
     Twips::setTop(w.Frmplan, layout.frmplanTop);
     // The panel is as high as the window's outer height: it reaches below

@@ -50,6 +50,11 @@ class ComputationTest : public ProgramTest {
 };
 
 TEST_F(ComputationTest, ClassicRoadEndsWithTheReportInBothPanes) {
+    // Where the user put the window and how large the user made it.
+    main().move(30, 40);
+    main().resize(main().width() + 60, main().height() - 25);
+    QCoreApplication::processEvents();
+    const QRect placed = main().frameGeometry();
     computeTyped(kExamplePaneText);
     ASSERT_EQ(dialogs.messages.size(), 1u) << "only the question, no error";
     expectQuestion(dialogs.messages[0]);
@@ -67,8 +72,8 @@ TEST_F(ComputationTest, ClassicRoadEndsWithTheReportInBothPanes) {
     EXPECT_FALSE(control(&main(), QStringLiteral("Frmplan")).isVisible());
     EXPECT_TRUE(control(&main(), QStringLiteral("Picout")).isVisible());
     expectOnePane();
-    EXPECT_EQ(Twips::windowHeight(&main()), 8000) << "the base layout";
-    EXPECT_EQ(Twips::windowTop(&main()), 0);
+    EXPECT_EQ(main().frameGeometry(), placed) << "the window stays as the user left it";
+    EXPECT_EQ(Twips::top(&control(&main(), QStringLiteral("Picleck"))), 240) << "the base layout";
     EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr) << "busy pointer restored";
     EXPECT_EQ(main().frame.dataValid, 1);
 }
@@ -159,6 +164,7 @@ TEST_F(ComputationTest, ReportGoesIntoTsend1AtItsFinalWidthAndMargin) {
 TEST_F(ComputationTest, ClassicSetupAfterAComputation) {
     computeTyped(kExamplePaneText);
     ASSERT_FALSE(comendEnabled());
+    const int height = Twips::windowHeight(&main());
     ::korvel::test::choose(&main(), QStringLiteral("mnucomput"));
     dialogs.answer(MsgAnswer::No);  // the unsaved report is not kept
     choose(0);
@@ -172,7 +178,7 @@ TEST_F(ComputationTest, ClassicSetupAfterAComputation) {
     EXPECT_TRUE(control(&main(), QStringLiteral("L11")).isVisible());
     // The caption and the geometry are not touched by the set-up.
     EXPECT_EQ(control<QLabel>(&main(), QStringLiteral("L1")).text(), QStringLiteral("结果输出"));
-    EXPECT_EQ(Twips::windowHeight(&main()), 8000);
+    EXPECT_EQ(Twips::windowHeight(&main()), height);
     EXPECT_EQ(main().frame.nodeCount, 0) << "the model was reset";
 }
 

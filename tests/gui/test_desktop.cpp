@@ -184,7 +184,7 @@ TEST_F(DesktopTest, LayoutsStillSetTheirSizes) {
     EXPECT_EQ(Twips::windowHeight(&w), 8500);
     EXPECT_EQ(Twips::height(w.lvListView[0]), 2800);
     w.baselayout();
-    EXPECT_EQ(Twips::windowHeight(&w), 8000);
+    EXPECT_EQ(Twips::windowHeight(&w), 8500) << "a shown window keeps its height";
     EXPECT_EQ(Twips::height(w.lvListView[3]), 1100);
     EXPECT_EQ(Twips::top(w.Picleck), 240);
     EXPECT_EQ(w.lvListView[0]->width(), Twips::toPx(7000) + 300);

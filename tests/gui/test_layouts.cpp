@@ -1,5 +1,7 @@
 // The base layout and the review layout, each applied twice and after the
-// other, in the shown window.
+// other: they place the window until it is first shown, and afterwards
+// change only its panes (the review makes a lower window as high as its
+// lists need).
 #include <gtest/gtest.h>
 
 #include <QFrame>
@@ -25,20 +27,26 @@ struct LayoutCase {
 
 class LayoutTest : public ::testing::TestWithParam<LayoutCase> {
   protected:
-    void SetUp() override {
-        w.move(40, 200);
+    void SetUp() override { w.move(40, 200); }
+    // Shows the window; the left position it shows at is the one that stays.
+    void show() {
         w.show();
+        left = w.frameGeometry().x();
     }
 
     void expectLayout(const LayoutCase& c) {
         EXPECT_EQ(Twips::windowTop(&w), 0);
         EXPECT_EQ(Twips::windowHeight(&w), c.windowHeight);
         EXPECT_EQ(w.frameGeometry().height(), Twips::toPx(c.windowHeight));
-        EXPECT_EQ(w.frameGeometry().x(), 40) << "the left position stays";
+        EXPECT_EQ(w.frameGeometry().x(), left) << "the left position stays";
         EXPECT_EQ(w.width(), width) << "the width stays";
+        expectPanes(c, c.windowHeight);
+    }
+
+    void expectPanes(const LayoutCase& c, int windowHeight) {
         auto& frmplan = control(&w, QStringLiteral("Frmplan"));
         EXPECT_EQ(Twips::top(&frmplan), c.frmplanTop);
-        EXPECT_EQ(Twips::height(&frmplan), c.windowHeight);
+        EXPECT_EQ(Twips::height(&frmplan), windowHeight);
         EXPECT_EQ(Twips::height(&control(&w, QStringLiteral("F2"))), c.f2Height);
         // Every list, shown or hidden, gets the height.
         for (int i = 0; i < 7; ++i) {
@@ -54,11 +62,13 @@ class LayoutTest : public ::testing::TestWithParam<LayoutCase> {
     FakePrinter printer;
     Frmain w{dialogs, printer};
     int width = w.width();
+    int left = 0;
 };
 
 TEST_P(LayoutTest, TwiceGivesTheSameGeometry) {
     const LayoutCase& c = GetParam();
     (w.*c.apply)();
+    show();
     expectLayout(c);
     const QRect outer = w.frameGeometry();
     (w.*c.apply)();
@@ -75,7 +85,28 @@ TEST_P(LayoutTest, AfterTheOtherLayout) {
         w.mlayout();
     }
     (w.*c.apply)();
+    show();
     expectLayout(c);
+}
+
+// After a computation (the base layout) or the review, the window stays
+// where the user put it and as large as the user made it; only a window
+// too low for the review's lists grows, and stays on the screen.
+TEST_P(LayoutTest, ShownWindowKeepsThePlaceAndSizeTheUserGaveIt) {
+    const LayoutCase& c = GetParam();
+    w.baselayout();
+    w.show();
+    for (const int height : {Twips::toPx(8700), Twips::toPx(7000)}) {
+        w.setGeometry(60, 20, width + 50, height);
+        const QRect placed = w.frameGeometry();
+        (w.*c.apply)();
+        const bool grows = c.hidesPicout && Twips::fromPx(placed.height()) < c.windowHeight;
+        EXPECT_EQ(w.frameGeometry().topLeft(), placed.topLeft()) << height;
+        EXPECT_EQ(w.frameGeometry().width(), placed.width()) << height;
+        EXPECT_EQ(w.frameGeometry().height(), grows ? Twips::toPx(c.windowHeight) : placed.height())
+            << height;
+        expectPanes(c, Twips::windowHeight(&w));
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Layouts, LayoutTest,

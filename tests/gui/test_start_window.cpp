@@ -18,6 +18,7 @@
 #include <QMouseEvent>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QScreen>
 #include <QTemporaryDir>
 #include <QTest>
@@ -138,8 +139,12 @@ TEST_F(StartWindowTest, GuidedChoiceSetsTheGuidedPanelUp) {
         EXPECT_EQ(list.topLevelItemCount(), 0);
         EXPECT_EQ(list.columnCount(), 0);
     }
-    EXPECT_EQ(control<QLineEdit>(&w, "T1", 2).text(),
-              QLocale::system().toString(QDate::currentDate(), QLocale::ShortFormat));
+    // The date in its Chinese form, whatever the system's locale.
+    const QString today = control<QLineEdit>(&w, "T1", 2).text();
+    EXPECT_EQ(today, QLocale(QLocale::Chinese, QLocale::China)
+                         .toString(QDate::currentDate(), QLocale::ShortFormat));
+    EXPECT_FALSE(today.contains(QRegularExpression(QStringLiteral("[A-Za-z]"))))
+        << today.toStdString();
     EXPECT_EQ(control<QLabel>(&w, QStringLiteral("L1")).text(), QStringLiteral("数据输入"));
     EXPECT_TRUE(control<QLineEdit>(&w, "t2", 4).isReadOnly());
     EXPECT_EQ(control<QComboBox>(&w, QStringLiteral("C5")).currentText(), QStringLiteral("1"));
@@ -224,7 +229,10 @@ TEST_F(StartWindowTest, ShownAgainWhereTheUserLeftIt) {
             click(&w, QStringLiteral("Comend"));
         }
         QCoreApplication::processEvents();
-        ASSERT_EQ(Twips::windowTop(&w), 0) << "the base layout";
+        // The guided set-up placed it at the top before it first showed.
+        if (first == 1) {
+            ASSERT_EQ(Twips::windowTop(&w), 0) << "the base layout";
+        }
         w.move(40, 120);
         w.resize(w.width(), w.height() - 30);
         const QRect placed = w.frameGeometry();
