@@ -10,6 +10,7 @@
 #include <utility>
 
 #include "review/data_table.h"
+#include "ui/chinese_locale.h"
 #include "ui/controls.h"
 #include "ui/frame_document.h"
 #include "ui/locked_field.h"
@@ -77,7 +78,7 @@ void GuidedInput::guidesetup() {
     c.Comyes1->setVisible(true);
     c.Comyes2->setVisible(true);
     fillPictureCombos();
-    c.T1[2]->setText(QLocale::system().toString(QDate::currentDate(), QLocale::ShortFormat));
+    c.T1[2]->setText(chineseLocale().toString(QDate::currentDate(), QLocale::ShortFormat));
     g_.hooks.clearPanes();
     if (g_.hooks.modelReset) g_.hooks.modelReset();
 }

@@ -8,6 +8,7 @@
 #include <utility>
 
 #include "shell/resources.h"
+#include "ui/chinese_locale.h"
 #include "ui/fonts.h"
 #include "ui/picture.h"
 
@@ -39,7 +40,7 @@ class MissingQtTexts : public QTranslator {
 
 bool installQtTranslations() {
     // Dates and numbers in Qt's own dialogs in the Chinese form as well.
-    QLocale::setDefault(QLocale(QLocale::Chinese, QLocale::China));
+    QLocale::setDefault(chineseLocale());
     QCoreApplication::installTranslator(new MissingQtTexts(QCoreApplication::instance()));
     auto* translator = new QTranslator(QCoreApplication::instance());
     if (!translator->load(QStringLiteral("qtbase_zh_CN"),

@@ -17,6 +17,9 @@
 
 int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    // A system locale that is not Chinese: the program speaks Chinese all the same.
+    qputenv("LC_ALL", "C.UTF-8");
+    qputenv("LANG", "C.UTF-8");
     QApplication app(argc, argv);
     korvel::initResources();
     QApplication::setFont(korvel::uiFont());

@@ -15,6 +15,7 @@
 #include "common/case_printer.h"
 #include "ui/dialog_folder.h"
 #include "ui/dialogs.h"
+#include "ui/file_list_texts.h"
 
 namespace korvel::test {
 namespace {
@@ -103,6 +104,7 @@ class QtFileDialog : public ::testing::Test {
         QString selected;
         bool nameOnly = false;
         bool widgets = false;
+        bool chineseTexts = false;
     };
     Seen look(bool save, const QString& preset = {}) {
         Seen seen;
@@ -113,10 +115,14 @@ class QtFileDialog : public ::testing::Test {
             seen.selected = dialog->selectedFiles().value(0);
             seen.nameOnly = dynamic_cast<NameOnlyIconProvider*>(dialog->iconProvider()) != nullptr;
             seen.widgets = dialog->testOption(QFileDialog::DontUseNativeDialog);
+            seen.chineseTexts = dynamic_cast<FileListTexts*>(dialog->proxyModel()) != nullptr;
             dialog->reject();
         });
         FileRequest request{QStringLiteral("保存计算结果"),
-                            QStringLiteral("结果文件 (*.out)|*.out"), kConfirmOverwrite, preset};
+                            QStringLiteral("结果文件 (*.out)|*.out"),
+                            kConfirmOverwrite,
+                            preset,
+                            {}};
         EXPECT_EQ(save ? qt.saveFile(request) : qt.openFile(request), QString()) << "cancelled";
         return seen;
     }
@@ -134,6 +140,7 @@ TEST_F(QtFileDialog, StartsInTheFolderOfTheLastFileUsedNeverInProc) {
     const Seen seen = look(true);
     EXPECT_EQ(seen.folder, dir.path());
     EXPECT_TRUE(seen.nameOnly);
+    EXPECT_TRUE(seen.chineseTexts) << "sizes and dates in the Chinese form";
     EXPECT_TRUE(seen.widgets);
     qt.fileUsed(QStringLiteral("/proc/x.out"));
     EXPECT_EQ(look(true).folder, dir.path()) << "a save that failed under /proc is not kept";
