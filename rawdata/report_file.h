@@ -30,7 +30,7 @@ class ReportFile : public ReportSink {
     void discard() override;
     std::size_t lineCount() const override { return lines_; }
 
-    // Writes the rest and renames the file over the target; throws
+    // Writes the rest and saves the file (AtomicFile::commit); throws
     // FileError with the first error met on the way.
     void commit();
 
