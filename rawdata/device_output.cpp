@@ -75,8 +75,7 @@ const char* specialFileKind(mode_t mode) {
     return "特殊文件";
 }
 
-DeviceOutput::DeviceOutput(const std::string& path, mode_t mode, OutputWait wait)
-    : path_(path), wait_(wait) {
+DeviceOutput::DeviceOutput(const std::string& path, mode_t mode, OutputWait wait) : path_(path) {
     if (S_ISDIR(mode) || S_ISSOCK(mode)) {
         throw FileError(quoted(path_) + "是" + specialFileKind(mode) + "，不能写入");
     }
@@ -87,7 +86,7 @@ DeviceOutput::DeviceOutput(const std::string& path, mode_t mode, OutputWait wait
     }
     // A pipe without a reader: the tool waits for one, the window does not.
     const int flags =
-        O_WRONLY | O_NOCTTY | O_CLOEXEC | (wait_ == OutputWait::Never ? O_NONBLOCK : 0);
+        O_WRONLY | O_NOCTTY | O_CLOEXEC | (wait == OutputWait::Never ? O_NONBLOCK : 0);
     do {
         device_ = ::open(path_.c_str(), flags);
     } while (device_ < 0 && errno == EINTR);

@@ -49,7 +49,6 @@ class DeviceOutput {
     void writeOut(std::string_view bytes);
 
     std::string path_;
-    OutputWait wait_;
     int held_ = -1;    // the unnamed file holding the bytes
     int device_ = -1;  // the device or pipe
 };
