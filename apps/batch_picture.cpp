@@ -48,7 +48,7 @@ std::string write(const char* program, const std::string& path, const std::strin
         const std::unique_ptr<QGuiApplication> app = startGui(program);
         PictureInput input;
         input.results = std::move(results);
-        writePictureFile(path, input, *viewFromName(view));
+        writePictureFile(path, input, *viewFromName(view), OutputWait::Allowed);
         return {};
     } catch (const std::exception& e) {
         return e.what();
@@ -69,7 +69,8 @@ std::string writeSheet(const char* program, const std::string& path, const Frame
         mallopt(M_TOP_PAD, 64 << 20);
         mallopt(M_MMAP_THRESHOLD, 64 << 20);
         const std::unique_ptr<QGuiApplication> app = startGui(program);
-        writeSheetPdf(path, sheetInput(frame, report.takeChunks(), computedAt));
+        writeSheetPdf(path, sheetInput(frame, report.takeChunks(), computedAt),
+                      OutputWait::Allowed);
         return {};
     } catch (const std::exception& e) {
         return e.what();

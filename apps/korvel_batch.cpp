@@ -36,6 +36,9 @@ constexpr int kExitUnavailable = 69;
 constexpr int kExitCantCreate = 73;
 constexpr int kExitIo = 74;
 
+// An output named by a pipe waits for its reader, as a shell's redirection does.
+constexpr korvel::OutputWait kWaitForReaders = korvel::OutputWait::Allowed;
+
 constexpr const char* kHelp =
     "用法: korvel-batch [-o 计算书.out] [--raw-out 原始数据.dat] [--json 结果.json]\n"
     "                   [--picture 图.svg|.png|.pdf [--view 视图]] [--sheet 计算书.pdf]\n"
@@ -234,7 +237,9 @@ void writeResults(const char* program, const Options& opt, const korvel::Frame& 
 #endif
     if (opt.jsonOut.empty() && opt.pictureOut.empty()) return;
     korvel::FrameResults results = korvel::computeResults(frame);
-    if (!opt.jsonOut.empty()) korvel::writeFileAtomic(opt.jsonOut, korvel::resultsJson(results));
+    if (!opt.jsonOut.empty()) {
+        korvel::writeFileAtomic(opt.jsonOut, korvel::resultsJson(results), kWaitForReaders);
+    }
 #ifdef KORVEL_HAVE_PICTURE
     if (!opt.pictureOut.empty()) {
         const std::string failed =
@@ -276,8 +281,8 @@ int main(int argc, char** argv) {
     std::optional<korvel::ReportFile> file;
     std::optional<korvel::ReportSpool> spool;
     if (opt.reportOut.empty()) spool.emplace().streamInto(STDOUT_FILENO);
-    korvel::ReportSink& out =
-        spool ? static_cast<korvel::ReportSink&>(*spool) : file.emplace(opt.reportOut);
+    korvel::ReportSink& out = spool ? static_cast<korvel::ReportSink&>(*spool)
+                                    : file.emplace(opt.reportOut, kWaitForReaders);
     // The sheet sets the whole report on its pages: it keeps a copy.
     korvel::Report sheetReport;
     std::optional<TeeSink> tee;
@@ -290,7 +295,7 @@ int main(int argc, char** argv) {
 
     try {
         if (!opt.rawOut.empty())
-            korvel::writeFileAtomic(opt.rawOut, korvel::encodeGbk(hooks.rawText));
+            korvel::writeFileAtomic(opt.rawOut, korvel::encodeGbk(hooks.rawText), kWaitForReaders);
         if (file) file->commit();
         writeResults(argv[0], opt, frame, sheetReport);
     } catch (const korvel::KorvelError& e) {

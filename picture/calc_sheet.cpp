@@ -203,14 +203,14 @@ int paintSheet(QPainter& p, QPagedPaintDevice& device, const SheetInput& in) {
 // (picture/report_pdf_text.h). Without the report's face file at hand,
 // the toolkit writes all of it, and without the sheet's face, every page
 // but the report's lines.
-void writeSheetPdf(const std::string& path, const SheetInput& input) {
+void writeSheetPdf(const std::string& path, const SheetInput& input, OutputWait wait) {
     const std::unique_ptr<PdfFace> face = PdfFace::open(reportFace().family().toStdString());
     const std::unique_ptr<PdfFace> sans =
         face ? PdfFace::open(sheetFont(9).family().toStdString()) : nullptr;
     ReportPages report(input.report);
     OwnReport own;
     std::string written;
-    PdfFileDevice file(path);
+    PdfFileDevice file(path, wait);
     file.copyInto(face ? &written : nullptr);
     {
         QPdfWriter pdf(&file);

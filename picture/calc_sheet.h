@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "picture/picture_input.h"
+#include "rawdata/device_output.h"
 
 class QPagedPaintDevice;
 class QPainter;
@@ -52,9 +53,10 @@ SheetInput sheetInput(const Frame& frame, std::vector<std::string> report,
 // Returns the number of pages.
 int paintSheet(QPainter& painter, QPagedPaintDevice& device, const SheetInput& input);
 
-// Writes the sheet as an A4 PDF with its fonts embedded, through a
-// temporary file renamed over `path`: a failure leaves no file and keeps
+// Writes the sheet as an A4 PDF with its fonts embedded, through an
+// AtomicFile (rawdata/atomic_file.h): a failure leaves no file and keeps
 // an old one. Needs a QGuiApplication. Throws FileError.
-void writeSheetPdf(const std::string& path, const SheetInput& input);
+void writeSheetPdf(const std::string& path, const SheetInput& input,
+                   OutputWait wait = OutputWait::Never);
 
 }  // namespace korvel

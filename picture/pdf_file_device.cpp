@@ -81,7 +81,9 @@ void mendRadicals(std::string& cmap) {
     }
 }
 
-PdfFileDevice::PdfFileDevice(const std::string& path) : file_(path) { open(QIODevice::WriteOnly); }
+PdfFileDevice::PdfFileDevice(const std::string& path, OutputWait wait) : file_(path, wait) {
+    open(QIODevice::WriteOnly);
+}
 
 // The writer hands over each text map in one piece.
 qint64 PdfFileDevice::writeData(const char* data, qint64 length) {

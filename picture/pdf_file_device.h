@@ -1,6 +1,6 @@
-// The device a PDF writer writes a file through: a temporary file beside
-// the target, renamed over it by commit() (rawdata/atomic_file.h), so a
-// failed write leaves no file and keeps an old one.
+// The device a PDF writer writes a file through: an AtomicFile
+// (rawdata/atomic_file.h), a temporary file beside the target renamed over
+// it by commit(), so a failed write leaves no file and keeps an old one.
 //
 // It also mends the text map of every embedded font on its way through.
 // The PDF writer maps each glyph back to the lowest code point that the
@@ -22,7 +22,7 @@ namespace korvel {
 class PdfFileDevice : public QIODevice {
   public:
     // Throws FileError when the temporary file cannot be made.
-    explicit PdfFileDevice(const std::string& path);
+    explicit PdfFileDevice(const std::string& path, OutputWait wait = OutputWait::Never);
 
     // Writes what is left and renames the file over the target. Throws
     // FileError when any write failed or the file cannot be saved.

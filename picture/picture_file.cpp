@@ -81,7 +81,8 @@ std::optional<PictureFormat> pictureFormat(const std::string& path) {
     return std::nullopt;
 }
 
-void writePictureFile(const std::string& path, const PictureInput& input, View view) {
+void writePictureFile(const std::string& path, const PictureInput& input, View view,
+                      OutputWait wait) {
     const std::optional<PictureFormat> format = pictureFormat(path);
     if (!format) throw FileError("图形文件 " + path + " 的扩展名不是 .svg、.png 或 .pdf");
     QByteArray bytes;
@@ -96,8 +97,8 @@ void writePictureFile(const std::string& path, const PictureInput& input, View v
             bytes = pdfBytes(input, view);
             break;
     }
-    writeFileAtomic(path,
-                    std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())));
+    writeFileAtomic(
+        path, std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())), wait);
 }
 
 }  // namespace korvel

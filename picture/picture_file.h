@@ -5,6 +5,7 @@
 #include <string>
 
 #include "picture/picture_input.h"
+#include "rawdata/device_output.h"
 
 namespace korvel {
 
@@ -13,8 +14,9 @@ enum class PictureFormat { Svg, Png, Pdf };
 // The format of a file name by its extension (any case); nullopt otherwise.
 std::optional<PictureFormat> pictureFormat(const std::string& path);
 
-// Draws `view` into `path` through a temporary file renamed over it.
+// Draws `view` into `path` through an AtomicFile (rawdata/atomic_file.h).
 // Needs a QGuiApplication. Throws FileError when the file cannot be written.
-void writePictureFile(const std::string& path, const PictureInput& input, View view);
+void writePictureFile(const std::string& path, const PictureInput& input, View view,
+                      OutputWait wait = OutputWait::Never);
 
 }  // namespace korvel

@@ -11,6 +11,7 @@
 #include <string>
 
 #include "model/errors.h"
+#include "rawdata/device_output.h"
 
 namespace korvel {
 
@@ -45,19 +46,9 @@ std::string systemReason(int err) {
     throw FileError(what + quoted(path) + "：" + systemReason(err));
 }
 
-// The kind of a file that is not an ordinary one, named for the user.
-const char* specialKind(mode_t mode) {
-    if (S_ISDIR(mode)) return "文件夹";
-    if (S_ISFIFO(mode)) return "命名管道";
-    if (S_ISSOCK(mode)) return "套接字";
-    if (S_ISCHR(mode)) return "字符设备";
-    if (S_ISBLK(mode)) return "块设备";
-    return "特殊文件";
-}
-
 void refuseSpecial(const std::string& path, mode_t mode) {
     if (S_ISREG(mode)) return;
-    throw FileError(quoted(path) + "不是普通文件（" + specialKind(mode) +
+    throw FileError(quoted(path) + "不是普通文件（" + specialFileKind(mode) +
                     "），不能作为数据文件置入");
 }
 

@@ -6,9 +6,9 @@
 
 namespace korvel {
 
-ReportFile::ReportFile(std::string path) : path_(std::move(path)) {
+ReportFile::ReportFile(std::string path, OutputWait wait) : path_(std::move(path)) {
     try {
-        file_ = std::make_unique<AtomicFile>(path_);
+        file_ = std::make_unique<AtomicFile>(path_, wait);
     } catch (const FileError& e) {
         error_ = e.what();
     }

@@ -1,9 +1,11 @@
 // The report written into a file as the analysis produces it, as the
 // program saves a report: GBK with CR LF, in blocks of about a megabyte,
-// into a temporary file beside the target that commit() renames over it.
-// A computation that fails (discard) leaves no file and the old one as it
-// was. A file error is kept and thrown by commit(), so it never turns into
-// a failed computation.
+// through an AtomicFile (rawdata/atomic_file.h): into a temporary file
+// beside the target that commit() renames over it, or held back for a
+// device or a named pipe until commit() writes it in. A computation that
+// fails (discard) leaves no file and the old one as it was, and gives a
+// pipe's reader nothing. A file error is kept and thrown by commit(), so
+// it never turns into a failed computation.
 #pragma once
 
 #include <cstddef>
@@ -21,14 +23,14 @@ class ReportFile : public ReportSink {
   public:
     static constexpr std::size_t kBlockBytes = std::size_t{1} << 20;
 
-    explicit ReportFile(std::string path);
+    explicit ReportFile(std::string path, OutputWait wait = OutputWait::Never);
 
     void display(std::string_view line) override;
     // Removes the temporary file; nothing more is written, commit() saves nothing.
     void discard() override;
     std::size_t lineCount() const override { return lines_; }
 
-    // Writes the rest and renames the file over the target; throws
+    // Writes the rest and saves the file (AtomicFile::commit); throws
     // FileError with the first error met on the way.
     void commit();
 

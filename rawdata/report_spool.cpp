@@ -6,10 +6,10 @@
 #include <unistd.h>
 
 #include <cerrno>
-#include <cstdlib>
 #include <cstring>
 
 #include "model/errors.h"
+#include "rawdata/device_output.h"
 
 namespace korvel {
 
@@ -24,19 +24,6 @@ bool writeAll(int fd, std::string_view bytes) {
         bytes.remove_prefix(static_cast<std::size_t>(n));
     }
     return true;
-}
-
-// An unnamed file in the temporary folder, gone when it is closed; -1 on
-// failure. Where O_TMPFILE is not supported, a named one removed at once.
-int openUnnamedTemp(std::string& folder) {
-    const char* dir = std::getenv("TMPDIR");
-    folder = dir != nullptr && *dir != '\0' ? dir : "/tmp";
-    const int fd = ::open(folder.c_str(), O_TMPFILE | O_RDWR | O_CLOEXEC, 0600);
-    if (fd >= 0 || (errno != EOPNOTSUPP && errno != EISDIR && errno != EINVAL)) return fd;
-    std::string name = folder + "/korvel-report.XXXXXX";
-    const int named = ::mkostemp(name.data(), O_CLOEXEC);
-    if (named >= 0) ::unlink(name.c_str());
-    return named;
 }
 
 // Copies the file at `from` (from its start) to `to`: sendfile where the
