@@ -77,6 +77,10 @@ class Frmain : public QMainWindow,
     // Stretches the panes and lists with a client area larger than the
     // start size (stretch.cpp); the twips geometry stays as set.
     void applyStretch();
+    // The client height in twips that the guided panel and its lists are
+    // laid out for by the current layout: a taller client area adds to the
+    // lists, a lower one cuts them off.
+    void setPlanHeight(int twips);
 
     // The guided input, the data lists and their review; the window
     // wires its controls to them.
@@ -150,6 +154,7 @@ class Frmain : public QMainWindow,
     std::unique_ptr<SheetCommands> sheet_;
     std::function<void()> endProgram_;
     bool shownBefore_ = false;
+    int planHeight_ = 0;  // 0: the start layout's client height
 };
 
 }  // namespace korvel

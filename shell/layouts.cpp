@@ -16,16 +16,21 @@ namespace {
 
 struct Layout {
     int windowHeight;
+    // The client height that the guided panel's frames fill: the start
+    // layout's client area, and for the review the bottom of F2.
+    int planHeight;
     int frmplanTop;
     int f2Height;
     int listHeight;
     int picleckTop;
-    // Whether a shown window lower than windowHeight is made that high.
+    // Whether the window must show the lists whole: a shown window lower
+    // than that is made high enough (windowHeight, or more where the title
+    // and menu bars need it).
     bool needsHeight;
 };
 
-constexpr Layout kBase{8000, 960, 1500, 1100, 240, false};
-constexpr Layout kReview{8500, 0, 3200, 2800, 1000, true};
+constexpr Layout kBase{8000, 7335, 960, 1500, 1100, 240, false};
+constexpr Layout kReview{8500, 0 + 4680 + 3200, 0, 3200, 2800, 1000, true};
 
 // Moves a window whose bottom is below the screen's free area up, no
 // higher than the area's top; its width stays the user's.
@@ -36,17 +41,27 @@ void liftOntoScreen(QWidget& w) {
     w.move(outer.x(), std::max(area.top(), area.bottom() - outer.height() + 1));
 }
 
+// The outer height in twips that shows the whole of the guided panel's
+// frames under this window's title bar and menu bar: `layout.windowHeight`,
+// or more where those bars take more room than the layout allows for.
+int heightShowingThePlan(const Frmain& w, const Layout& layout) {
+    const int bars = w.frameGeometry().height() - w.height() + w.centralWidget()->y();
+    return std::max(layout.windowHeight, Twips::fromPx(bars + Twips::toPx(layout.planHeight)));
+}
+
 // The window is placed by a layout only until it is first shown; after
 // that its place and size are the user's, and a layout changes only the
 // panes (the review's tall lists make a lower window as high as they need,
 // within the screen). A maximized or full-screen window keeps the screen.
 void apply(Frmain& w, const Layout& layout) {
     if ((w.windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen)) == 0) {
+        const int height =
+            layout.needsHeight ? heightShowingThePlan(w, layout) : layout.windowHeight;
         if (!w.shownBefore()) {
             Twips::setWindowTop(&w, 0);
-            Twips::setWindowHeight(&w, layout.windowHeight);
-        } else if (layout.needsHeight && Twips::windowHeight(&w) < layout.windowHeight) {
-            Twips::setWindowHeight(&w, layout.windowHeight);
+            Twips::setWindowHeight(&w, height);
+        } else if (layout.needsHeight && Twips::windowHeight(&w) < height) {
+            Twips::setWindowHeight(&w, height);
             liftOntoScreen(w);
         }
     }
@@ -57,6 +72,7 @@ void apply(Frmain& w, const Layout& layout) {
     Twips::setHeight(w.F2, layout.f2Height);
     for (QTreeWidget* list : w.lvListView) Twips::setHeight(list, layout.listHeight);
     Twips::setTop(w.Picleck, layout.picleckTop);
+    w.setPlanHeight(layout.planHeight);
 }
 
 }  // namespace

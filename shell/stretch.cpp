@@ -26,11 +26,20 @@ constexpr int kTwoPaneWidth = 4455;
 
 }  // namespace
 
+void Frmain::setPlanHeight(int twips) {
+    planHeight_ = twips;
+    applyStretch();
+}
+
 void Frmain::applyStretch() {
     const QWidget* client = centralWidget();
     if (client == nullptr || Picout == nullptr || Frmplan == nullptr) return;
     const int dx = std::max(0, client->width() - Twips::toPx(kDesignWidth));
     const int dy = std::max(0, client->height() - Twips::toPx(kDesignHeight));
+    // The review's lists reach lower than the start layout's client area;
+    // they grow only by what the window gives beyond their own layout.
+    const int planDy =
+        std::max(0, client->height() - Twips::toPx(planHeight_ > 0 ? planHeight_ : kDesignHeight));
     const int half = dx / 2;
 
     Twips::setGrowth(Label2, {half, 0, 0, 0});
@@ -52,9 +61,9 @@ void Frmain::applyStretch() {
     }
     Twips::setGrowth(L11, {half, 0, dx - half, 0});
 
-    Twips::setGrowth(Frmplan, {0, 0, dx, dy});
-    Twips::setGrowth(F2, {0, 0, dx, dy});
-    for (QTreeWidget* list : lvListView) Twips::setGrowth(list, {0, 0, dx, dy});
+    Twips::setGrowth(Frmplan, {0, 0, dx, planDy});
+    Twips::setGrowth(F2, {0, 0, dx, planDy});
+    for (QTreeWidget* list : lvListView) Twips::setGrowth(list, {0, 0, dx, planDy});
     Twips::setGrowth(Picleck, {dx, 0, 0, 0});
 }
 

@@ -4,13 +4,17 @@
 // lists need).
 #include <gtest/gtest.h>
 
+#include <QCoreApplication>
+#include <QFont>
 #include <QFrame>
+#include <QMenuBar>
 #include <QTreeWidget>
 
 #include "common/case_printer.h"
 #include "fake_dialogs.h"
 #include "gui_helpers.h"
 #include "shell/frmain.h"
+#include "ui/screen_area.h"
 #include "ui/twips.h"
 
 namespace korvel::test {
@@ -127,6 +131,35 @@ TEST(LayoutPicout, BaseLayoutLeavesPicoutAsItWas) {
     w.Picout->setVisible(true);
     w.baselayout();
     EXPECT_TRUE(w.Picout->isVisible());
+}
+
+// The review's lists and their frame show whole, also where the title and
+// menu bars take more room than the layout allows for (a larger font).
+TEST(ReviewLayout, ShowsTheListsWholeWhateverTheBarsTake) {
+    for (const int menuPoints : {0, 30}) {
+        FakeDialogs dialogs;
+        FakePrinter printer;
+        Frmain w{dialogs, printer};
+        if (menuPoints > 0) {
+            QFont big = w.menuBar()->font();
+            big.setPointSize(menuPoints);
+            w.menuBar()->setFont(big);
+        }
+        w.move(10, 0);
+        w.show();
+        QCoreApplication::processEvents();
+        for (int twice = 0; twice < 2; ++twice) {
+            w.mlayout();
+            QCoreApplication::processEvents();
+            const QWidget* client = w.centralWidget();
+            const auto bottom = [&](const QWidget* c) {
+                return c->mapTo(client, QPoint(0, c->height())).y();
+            };
+            EXPECT_LE(bottom(w.lvListView[0]), client->height()) << menuPoints;
+            EXPECT_LE(bottom(w.F2), client->height()) << menuPoints;
+            EXPECT_TRUE(screenArea(&w).contains(w.frameGeometry())) << menuPoints;
+        }
+    }
 }
 
 }  // namespace
