@@ -81,6 +81,13 @@ inline std::vector<std::string> pdfFonts(const std::string& path) {
     return std::vector<std::string>(lines.begin() + 2, lines.end());
 }
 
+// What poppler's tools say on reading every page and rendering it (at a
+// low resolution): nothing for a sound file.
+inline std::string pdfComplaints(const std::string& path) {
+    return commandOutput("pdftotext " + quoted(path) + " /dev/null 2>&1; pdftoppm -r 8 -gray " +
+                         quoted(path) + " 2>&1 >/dev/null");
+}
+
 // The right-hand edge of the rightmost word on pages first..last, in points.
 inline double pdfRightmostWord(const std::string& path, int first, int last) {
     const std::string boxes =
