@@ -28,7 +28,6 @@ namespace {
 // The report is never set larger than the window's panes show it.
 constexpr double kMaxReportPoints = 10;
 constexpr int kPdfResolution = 1200;
-constexpr double kMarginMm = 15;
 
 struct Figure {
     View view;
@@ -160,9 +159,10 @@ PageMapping landscapeMapping(const QPdfWriter& pdf) {
 
 void setUp(QPdfWriter& pdf, const SheetInput& input) {
     pdf.setResolution(kPdfResolution);
-    pdf.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait,
-                                  QMarginsF(kMarginMm, kMarginMm, kMarginMm, kMarginMm),
-                                  QPageLayout::Millimeter));
+    pdf.setPageLayout(
+        QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait,
+                    QMarginsF(kSheetMarginMm, kSheetMarginMm, kSheetMarginMm, kSheetMarginMm),
+                    QPageLayout::Millimeter));
     pdf.setTitle(QStringLiteral("图文计算书 ") + input.heading[0]);
     pdf.setCreator(programName());
 }

@@ -130,7 +130,9 @@ void drawMember(Canvas& c, const MemberResult& m, const std::vector<Sample>& all
         const double at = p.x * step;
         // Both sides of a jump stay: the longer line must not go.
         if (dense && at != last && at - last < kSampleGap) continue;
-        c.p.drawLine(start + axis * p.x, start + axis * p.x + dir * (p.value * k));
+        const QPointF foot = start + axis * p.x, tip = foot + dir * (p.value * k);
+        // A line of no length is no mark, and a PDF would get an empty path for it.
+        if (tip != foot) c.p.drawLine(foot, tip);
         last = at;
     }
     c.p.setPen(QPen(colour, 1.6));

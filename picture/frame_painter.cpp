@@ -68,16 +68,16 @@ void drawLegend(Canvas& c, const QStringList& lines) {
 
 // Draws the view proper; returns the deformed shape's scale factor.
 double drawView(Canvas& c, View v) {
-    const bool thin = v == View::Deformed;
-    if (v == View::Model) drawHighlight(c);
-    drawMembers(c, thin);
-    drawSupports(c, v == View::Model);
+    if (v == View::Model) {
+        drawHighlight(c);
+        drawModel(c);
+        drawPending(c);
+        return 0;
+    }
+    drawMembers(c, v == View::Deformed);
+    drawSupports(c);
     switch (v) {
         case View::Model:
-            drawLoads(c);
-            drawMechanismMark(c);
-            drawNumbers(c);
-            drawPending(c);
             return 0;
         case View::Deformed:
             return drawDeformed(c);

@@ -1,5 +1,6 @@
 #include "picture/label_layout.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace korvel {
@@ -7,33 +8,88 @@ namespace korvel {
 LabelLayout::LabelLayout(const QRectF& bounds, const QFont& font)
     : bounds_(bounds), metrics_(font), cell_(std::max(8.0, 4 * metrics_.height())) {}
 
-bool LabelLayout::isFree(const QRectF& r) const {
-    if (!bounds_.contains(r)) return false;
+namespace {
+
+// The part [t0, t1] of the segment within the rectangle (Liang-Barsky);
+// false when none is.
+bool clip(const QLineF& l, const QRectF& r, double& t0, double& t1) {
+    t0 = 0, t1 = 1;
+    const double p[4] = {-l.dx(), l.dx(), -l.dy(), l.dy()};
+    const double q[4] = {l.x1() - r.left(), r.right() - l.x1(), l.y1() - r.top(),
+                         r.bottom() - l.y1()};
+    for (int i = 0; i < 4; ++i) {
+        if (p[i] == 0) {
+            if (q[i] < 0) return false;
+            continue;
+        }
+        const double t = q[i] / p[i];
+        if (p[i] < 0) t0 = std::max(t0, t);
+        if (p[i] > 0) t1 = std::min(t1, t);
+        if (t0 > t1) return false;
+    }
+    return true;
+}
+
+bool touches(const QLineF& l, const QRectF& r) {
+    double t0 = 0, t1 = 1;
+    return clip(l, r, t0, t1);
+}
+
+}  // namespace
+
+// Calls f(key) for every grid cell that `r` overlaps.
+template <class F>
+void LabelLayout::forCells(const QRectF& r, F f) const {
     const int x0 = static_cast<int>(std::floor(r.left() / cell_));
     const int x1 = static_cast<int>(std::floor(r.right() / cell_));
     const int y0 = static_cast<int>(std::floor(r.top() / cell_));
     const int y1 = static_cast<int>(std::floor(r.bottom() / cell_));
     for (int cx = x0; cx <= x1; ++cx) {
-        for (int cy = y0; cy <= y1; ++cy) {
-            const auto it = grid_.find(key(cx, cy));
-            if (it == grid_.end()) continue;
-            for (int i : it->second) {
-                if (rects_[static_cast<std::size_t>(i)].intersects(r)) return false;
-            }
-        }
+        for (int cy = y0; cy <= y1; ++cy) f(key(cx, cy));
     }
-    return true;
+}
+
+bool LabelLayout::isFree(const QRectF& r) const {
+    if (!bounds_.contains(r)) return false;
+    bool free = true;
+    forCells(r, [&](long k) {
+        if (!free) return;
+        if (const auto it = grid_.find(k); it != grid_.end()) {
+            for (int i : it->second)
+                free = free && !rects_[static_cast<std::size_t>(i)].intersects(r);
+        }
+        if (const auto it = lineGrid_.find(k); it != lineGrid_.end()) {
+            for (int i : it->second)
+                free = free && !touches(lines_[static_cast<std::size_t>(i)], r);
+        }
+    });
+    return free;
 }
 
 void LabelLayout::reserve(const QRectF& r) {
     const int index = static_cast<int>(rects_.size());
     rects_.push_back(r);
-    const int x0 = static_cast<int>(std::floor(r.left() / cell_));
-    const int x1 = static_cast<int>(std::floor(r.right() / cell_));
-    const int y0 = static_cast<int>(std::floor(r.top() / cell_));
-    const int y1 = static_cast<int>(std::floor(r.bottom() / cell_));
-    for (int cx = x0; cx <= x1; ++cx) {
-        for (int cy = y0; cy <= y1; ++cy) grid_[key(cx, cy)].push_back(index);
+    forCells(r, [&](long k) { grid_[k].push_back(index); });
+}
+
+// The part of the line within the bounds goes into the cells of its
+// pieces of half a cell or less, each of which overlaps at most four cells.
+void LabelLayout::reserveLine(const QLineF& line) {
+    double t0 = 0, t1 = 1;
+    if (!clip(line, bounds_, t0, t1)) return;
+    const QLineF in(line.pointAt(t0), line.pointAt(t1));
+    if (!std::isfinite(in.length())) return;
+    const int index = static_cast<int>(lines_.size());
+    lines_.push_back(in);
+    const int pieces = std::max(1, static_cast<int>(std::ceil(2 * in.length() / cell_)));
+    for (int i = 0; i < pieces; ++i) {
+        const QRectF piece = QRectF(in.pointAt(static_cast<double>(i) / pieces),
+                                    in.pointAt(static_cast<double>(i + 1) / pieces))
+                                 .normalized();
+        forCells(piece, [&](long k) {
+            std::vector<int>& cell = lineGrid_[k];
+            if (cell.empty() || cell.back() != index) cell.push_back(index);
+        });
     }
 }
 

@@ -2,7 +2,7 @@
 
 #include <QPen>
 #include <cmath>
-#include <map>
+#include <vector>
 
 #include "picture/symbol_shapes.h"
 #include "picture/symbols.h"
@@ -22,16 +22,45 @@ void drawMembers(Canvas& c, bool thin) {
         c.p.drawLine(c.node(m.start), c.node(m.end));
 }
 
-void drawNumbers(Canvas& c) {
+void drawSupports(Canvas& c) {
+    c.p.setPen(QPen(Qt::black, 1.2));
+    c.p.setBrush(Qt::white);
+    for (const SupportSymbol& h : supportSymbols(c)) {
+        drawSupportSymbol(c, h);
+        c.labels.reserve(h.box);
+    }
+}
+
+namespace {
+
+// The nodes' circles, which labels keep clear of.
+void drawNodes(Canvas& c) {
     const FrameModel& m = c.input.results.model;
     c.p.setPen(QPen(Qt::black, 1));
     c.p.setBrush(Qt::white);
+    const double r = 0.22 * c.unit, clear = std::max(3.0, r + 0.5);
     for (std::size_t i = 0; i < m.nodes.size(); ++i) {
         if (!m.nodes[i].valid) continue;
         const QPointF at = c.node(static_cast<long>(i) + 1);
-        c.p.drawEllipse(at, 0.22 * c.unit, 0.22 * c.unit);
-        c.labels.reserve(QRectF(at - QPointF(3, 3), at + QPointF(3, 3)));
+        c.p.drawEllipse(at, r, r);
+        c.labels.reserve(QRectF(at - QPointF(clear, clear), at + QPointF(clear, clear)));
     }
+}
+
+// The prescribed support displacements that are not zero.
+void labelSupports(Canvas& c) {
+    c.p.setPen(kMarkColour);
+    static const char* const kNames[] = {"", "ΔX=", "ΔY=", "θ="};
+    for (const ModelSupport& s : c.input.results.model.supports) {
+        if (s.disp == 0) continue;
+        c.labels.place(c.p, kNames[s.direction] + utf8(rawNumText(s.disp)), c.node(s.node),
+                       QPointF(1, 1));
+    }
+}
+
+void drawNumbers(Canvas& c) {
+    const FrameModel& m = c.input.results.model;
+    c.p.setPen(Qt::black);
     for (std::size_t i = 0; i < m.nodes.size(); ++i) {
         if (m.nodes[i].valid)
             c.labels.place(c.p, QString::number(i + 1), c.node(static_cast<long>(i) + 1),
@@ -45,26 +74,25 @@ void drawNumbers(Canvas& c) {
     }
 }
 
-void drawSupports(Canvas& c, bool values) {
-    c.p.setPen(QPen(Qt::black, 1.2));
-    c.p.setBrush(Qt::white);
-    for (const SupportSymbol& h : supportSymbols(c)) {
-        drawSupportSymbol(c, h);
-        c.labels.reserve(h.box);
-    }
-    if (!values) return;
-    c.p.setPen(kMarkColour);
-    static const char* const kNames[] = {"", "ΔX=", "ΔY=", "θ="};
-    for (const ModelSupport& s : c.input.results.model.supports) {
-        if (s.disp == 0) continue;
-        c.labels.place(c.p, kNames[s.direction] + utf8(rawNumText(s.disp)), c.node(s.node),
-                       QPointF(1, 1));
-    }
-}
+}  // namespace
 
-void drawLoads(Canvas& c) {
+void drawModel(Canvas& c) {
+    drawMembers(c, false);
+    for (const ModelMember& m : c.input.results.model.members)
+        c.labels.reserveLine(QLineF(c.node(m.start), c.node(m.end)));
+    drawSupports(c);
     c.p.setPen(QPen(kLoadColour, 1.2));
-    for (const LoadSymbol& symbol : drawnLoadSymbols(c)) drawLoadSymbol(c, symbol, true);
+    const std::vector<LoadSymbol> loads = drawnLoadSymbols(c);
+    for (const LoadSymbol& symbol : loads) {
+        drawLoadSymbol(c, symbol, false);
+        reserveLoadSymbol(c, symbol);
+    }
+    drawNodes(c);
+    drawMechanismMark(c);
+    labelSupports(c);
+    c.p.setPen(kLoadColour);
+    for (const LoadSymbol& symbol : loads) labelLoadSymbol(c, symbol);
+    drawNumbers(c);
 }
 
 void drawMechanismMark(Canvas& c) {

@@ -33,10 +33,11 @@ void point(std::string& out, const PageMapping& m, double x, double y) {
 }
 
 // One page's lines: the font, the leading, the first baseline, then each
-// line shown on the next (an empty one, or one drawn as text, skipped).
+// line shown on the next (an empty one, or one drawn as text, skipped);
+// a page that continues a table first repeats its column heading line.
 void appendLines(std::string& out, const ReportPages& report, int page, const ReportTextPage& where,
                  const PageMapping& m, PdfFont& font) {
-    const auto [begin, end] = report.linesOf(page);
+    const ReportPages::Shown shown = report.shown(page);
     out += "BT\n";
     out += kReportFont;
     out += ' ';
@@ -46,10 +47,11 @@ void appendLines(std::string& out, const ReportPages& report, int page, const Re
     out += "TL\n";
     point(out, m, where.x, where.y + report.ascent());
     out += "Td\n";
-    for (std::size_t i = begin; i < end; ++i) {
+    for (std::size_t row = 0; row < shown.rows(); ++row) {
+        const std::size_t i = shown.line(row);
         std::string_view line = report.lineText(i);
         while (!line.empty() && line.back() == ' ') line.remove_suffix(1);
-        if (i > begin) out += "T*\n";
+        if (row > 0) out += "T*\n";
         if (line.empty() || report.drawnAsText(i)) continue;
         out += '(';
         if (printableAscii(line)) {

@@ -116,12 +116,21 @@ double paintConventions(QPainter& p, const SheetGeometry& g, double top) {
 
 }  // namespace
 
-// The paint area as the device reports it for a page of that layout.
+// The sheet keeps its own margins on any device: a printer's are often a
+// few millimetres, and a printed sheet is to look as an exported one. A
+// device that cannot print as near the edge as that keeps its own margin.
+// The device's pixels start at the corner of its paint area.
 SheetGeometry::SheetGeometry(const QPagedPaintDevice& device, QPageLayout::Orientation orientation)
     : dpi(device.logicalDpiY()), mm(dpi / 25.4) {
     QPageLayout layout = device.pageLayout();
     layout.setOrientation(orientation);
-    page = QRectF(QPointF(0, 0), QSizeF(layout.paintRectPixels(static_cast<int>(dpi)).size()));
+    const int resolution = static_cast<int>(dpi);
+    const QRectF paint(layout.paintRectPixels(resolution));
+    const QRectF full(layout.fullRectPixels(resolution));
+    const double margin = px(kSheetMarginMm);
+    page = full.adjusted(margin, margin, -margin, -margin)
+               .intersected(paint)
+               .translated(-paint.topLeft());
 }
 
 QRectF SheetGeometry::body() const { return page.adjusted(0, px(kHeaderMm), 0, -px(kHeaderMm)); }

@@ -29,11 +29,15 @@ struct SheetGeometry {
 
     double dpi = 96;
     double mm = 1;  // device pixels per millimetre
-    QRectF page;    // the device's paint area
+    QRectF page;    // the sheet's part of the device's paint area
 };
 
 // The sheet's face for everything but the report, at `points`.
 QFont sheetFont(double points, bool bold = false);
+
+// The sheet's margins on every side, whatever the device's are, unless
+// it cannot print so near the edge.
+inline constexpr double kSheetMarginMm = 15;
 
 // Height of a section heading ("五、弯矩图") and the gap below it, in millimetres.
 inline constexpr double kHeadingMm = 9;

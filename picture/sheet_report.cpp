@@ -22,6 +22,28 @@ constexpr double kBaseline = 0.95;
 constexpr std::uint8_t kUnknown = 0;
 constexpr std::uint8_t kNoGlyph = 3;
 
+// What a line of the report is to the cutting of its pages. The report's
+// sections are fixed-width text (report/echo.cpp, loads/displacements.cpp,
+// loads/end_forces.cpp): a section begins with a rule of dashes that has
+// its title in it ("----条件输入----"); a table with its column heading
+// line, whose first cell is a Chinese label (" 序号", " 结点号", " 单元号",
+// " 弹模E", " 结点荷载"); its rows follow, each a blank and then numbers,
+// until a rule or the next section.
+enum class LineKind { SectionHeading, ColumnHeading, Row, Other };
+
+LineKind kindOf(std::string_view line) {
+    const auto nonAscii = [](char c) { return static_cast<unsigned char>(c) >= 0x80; };
+    if (line.size() < 2) return LineKind::Other;
+    if (line.starts_with("--"))
+        return std::any_of(line.begin(), line.end(), nonAscii) ? LineKind::SectionHeading
+                                                               : LineKind::Other;
+    if (line[0] != ' ') return LineKind::Other;
+    if (nonAscii(line[1])) return LineKind::ColumnHeading;
+    return line[1] != ' ' && line[1] != '*' ? LineKind::Row : LineKind::Other;
+}
+
+bool isHeading(LineKind k) { return k == LineKind::SectionHeading || k == LineKind::ColumnHeading; }
+
 }  // namespace
 
 bool printableAscii(std::string_view line) {
@@ -124,14 +146,39 @@ void ReportPages::layout(double width, double firstHeight, double height, double
     font_.setPointSizeF(points_);
     raw_.setPixelSize(ems);
 
+    const auto fits = [this](double h) {
+        return static_cast<std::size_t>(std::max(1, static_cast<int>(h / lineHeight_)));
+    };
+    cutPages(fits(firstHeight), fits(height));
+}
+
+// Each page takes as many lines as it holds, less the column heading line
+// it repeats, and ends before the headings that would stand last on it.
+void ReportPages::cutPages(std::size_t first, std::size_t later) {
     pageStarts_.clear();
-    const auto fits = [this](double h) { return std::max(1, static_cast<int>(h / lineHeight_)); };
-    const int first = fits(firstHeight), later = fits(height);
-    for (std::size_t i = 0; i < lines_.size();) {
-        pageStarts_.push_back(static_cast<int>(i));
-        i += static_cast<std::size_t>(pageStarts_.size() == 1 ? first : later);
+    pageHeadings_.clear();
+    const std::size_t n = lines_.size();
+    std::size_t table = kNoLine;  // the column heading line of the table going on
+    std::size_t seen = 0;         // lines whose table is known
+    for (std::size_t start = 0; start < n || pageStarts_.empty();) {
+        for (; seen < start; ++seen) {
+            const LineKind k = kindOf(lines_[seen]);
+            if (k == LineKind::ColumnHeading) table = seen;
+            if (k != LineKind::ColumnHeading && k != LineKind::Row) table = kNoLine;
+        }
+        const std::size_t room = pageStarts_.empty() ? first : later;
+        const bool repeat = !pageStarts_.empty() && room > 1 && table != kNoLine && start < n &&
+                            kindOf(lines_[start]) == LineKind::Row;
+        std::size_t end = std::min(n, start + room - (repeat ? 1 : 0));
+        if (end < n) {
+            std::size_t keep = end;
+            while (keep > start + 1 && isHeading(kindOf(lines_[keep - 1]))) --keep;
+            end = keep;
+        }
+        pageStarts_.push_back(static_cast<int>(start));
+        pageHeadings_.push_back(repeat ? table : kNoLine);
+        start = std::max(end, start + 1);
     }
-    if (pageStarts_.empty()) pageStarts_.push_back(0);
 }
 
 std::pair<std::size_t, std::size_t> ReportPages::linesOf(int page) const {
@@ -141,10 +188,15 @@ std::pair<std::size_t, std::size_t> ReportPages::linesOf(int page) const {
     return {begin, end};
 }
 
-bool ReportPages::hasTextLines(int page) const {
+ReportPages::Shown ReportPages::shown(int page) const {
     const auto [begin, end] = linesOf(page);
-    for (std::size_t i = begin; i < end; ++i) {
-        if (asText_[i]) return true;
+    return {pageHeadings_.at(static_cast<std::size_t>(page)), begin, end};
+}
+
+bool ReportPages::hasTextLines(int page) const {
+    const Shown s = shown(page);
+    for (std::size_t row = 0; row < s.rows(); ++row) {
+        if (asText_[s.line(row)]) return true;
     }
     return false;
 }
@@ -155,14 +207,15 @@ QPointF ReportPages::origin(const QPointF& topLeft) {
 
 void ReportPages::paintPage(QPainter& p, int page, const QPointF& topLeft, bool onlyAsText) const {
     const QPointF origin = ReportPages::origin(topLeft);
-    const auto [begin, end] = linesOf(page);
+    const Shown shownLines = shown(page);
     QList<quint32> glyphs;
     QList<QPointF> positions;
     std::vector<std::pair<std::size_t, double>>
         ownText;  // lines drawn as text, and their baselines
-    for (std::size_t i = begin; i < end; ++i) {
+    for (std::size_t row = 0; row < shownLines.rows(); ++row) {
+        const std::size_t i = shownLines.line(row);
         const std::string_view s = lines_[i];
-        const double baseline = origin.y() + static_cast<double>(i - begin) * lineHeight_ + ascent_;
+        const double baseline = origin.y() + static_cast<double>(row) * lineHeight_ + ascent_;
         if (asText_[i]) {
             ownText.emplace_back(i, baseline);
             continue;

@@ -8,6 +8,11 @@
 // report, glyphs are placed on the column grid, and blanks cost nothing.
 // A line with a character the face lacks is drawn as ordinary text, which
 // lets the toolkit find another face for it.
+//
+// Pages are cut as a reader needs them: a section heading or a table's
+// column heading line never ends a page, and a page that continues a
+// table repeats its column heading line at its top. The report's own
+// lines stay as they are.
 #pragma once
 
 #include <QFont>
@@ -55,12 +60,27 @@ class ReportPages {
 
     // The lines on page `page` (0-based): [first, second).
     std::pair<std::size_t, std::size_t> linesOf(int page) const;
+
+    static constexpr std::size_t kNoLine = static_cast<std::size_t>(-1);
+    // What a page shows from its top: the column heading line of the table
+    // it continues (page furniture, as the running header), then its lines.
+    struct Shown {
+        std::size_t heading = kNoLine;
+        std::size_t begin = 0, end = 0;
+        std::size_t rows() const { return end - begin + (heading == kNoLine ? 0 : 1); }
+        // The line shown on row `row` from the top.
+        std::size_t line(std::size_t row) const {
+            if (heading == kNoLine) return begin + row;
+            return row == 0 ? heading : begin + row - 1;
+        }
+    };
+    Shown shown(int page) const;
     // The line's UTF-8 text, without its line end.
     std::string_view lineText(std::size_t line) const { return lines_[line]; }
     // Whether the line has a character the face lacks, and so is drawn as
     // ordinary text.
     bool drawnAsText(std::size_t line) const { return asText_[line]; }
-    // Whether a line of page `page` is drawn as text.
+    // Whether a line that page `page` shows is drawn as text.
     bool hasTextLines(int page) const;
     // Columns a character takes, 0 when the face has no glyph for it.
     int columnsOf(char32_t ch) const;
@@ -75,12 +95,15 @@ class ReportPages {
     static QPointF origin(const QPointF& topLeft);
 
   private:
+    // Cuts the pages: `first` lines on the first, `later` on the others.
+    void cutPages(std::size_t first, std::size_t later);
     // Sets `missing` when the face lacks a character of the line.
     int columnsOf(std::string_view line, bool& missing) const;
 
     std::vector<std::string_view> lines_;
     std::vector<bool> asText_;
     std::vector<int> pageStarts_;
+    std::vector<std::size_t> pageHeadings_;  // per page: the heading it repeats, or kNoLine
     int widest_ = 0;
     double points_ = 0, lineHeight_ = 0, column_ = 0, ascent_ = 0;
     QFont font_;

@@ -174,7 +174,15 @@ void drawLoadSymbol(Canvas& c, const LoadSymbol& symbol, bool labels) {
     }
     if (symbol.joiner) c.p.drawLine(*symbol.joiner);
     if (!labels) return;
+    reserveLoadSymbol(c, symbol);
+    labelLoadSymbol(c, symbol);
+}
+
+void reserveLoadSymbol(Canvas& c, const LoadSymbol& symbol) {
     for (const QRectF& r : symbol.reserved) c.labels.reserve(r);
+}
+
+void labelLoadSymbol(Canvas& c, const LoadSymbol& symbol) {
     for (const SymbolLabel& l : symbol.labels) c.labels.place(c.p, l.text, l.anchor, l.away);
 }
 

@@ -71,8 +71,13 @@ double distanceTo(const LoadSymbol& symbol, QPointF p);
 double segmentDistance(QPointF p, QPointF a, QPointF b);
 double boxDistance(const QRectF& r, QPointF p);
 
-// Draws the symbol with the painter's pen; its labels when `labels`.
+// Draws the symbol with the painter's pen; with `labels`, keeps its areas
+// clear of labels and places its labels.
 void drawLoadSymbol(Canvas& c, const LoadSymbol& symbol, bool labels);
+// Keeps the symbol's areas clear of labels.
+void reserveLoadSymbol(Canvas& c, const LoadSymbol& symbol);
+// Places the symbol's labels with the painter's pen.
+void labelLoadSymbol(Canvas& c, const LoadSymbol& symbol);
 void drawSupportSymbol(Canvas& c, const SupportSymbol& symbol);
 
 }  // namespace korvel

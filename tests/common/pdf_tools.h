@@ -81,6 +81,36 @@ inline std::vector<std::string> pdfFonts(const std::string& path) {
     return std::vector<std::string>(lines.begin() + 2, lines.end());
 }
 
+// The box that the words of a page take, in points from the top left.
+struct PdfExtent {
+    double left = 1e9, top = 1e9, right = -1e9, bottom = -1e9;
+};
+
+// The extent of the words of every page, in order.
+inline std::vector<PdfExtent> pdfWordExtents(const std::string& path) {
+    const std::string boxes = commandOutput("pdftotext -bbox " + quoted(path) + " - 2>/dev/null");
+    std::vector<PdfExtent> pages;
+    for (const std::string& line : textLines(boxes)) {
+        if (line.find("<page ") != std::string::npos) pages.emplace_back();
+        PdfExtent w;
+        if (pages.empty() ||
+            std::sscanf(line.c_str(), " <word xMin=\"%lf\" yMin=\"%lf\" xMax=\"%lf\" yMax=\"%lf\"",
+                        &w.left, &w.top, &w.right, &w.bottom) != 4)
+            continue;
+        PdfExtent& e = pages.back();
+        e = {std::min(e.left, w.left), std::min(e.top, w.top), std::max(e.right, w.right),
+             std::max(e.bottom, w.bottom)};
+    }
+    return pages;
+}
+
+// What poppler's tools say on reading every page and rendering it (at a
+// low resolution): nothing for a sound file.
+inline std::string pdfComplaints(const std::string& path) {
+    return commandOutput("pdftotext " + quoted(path) + " /dev/null 2>&1; pdftoppm -r 8 -gray " +
+                         quoted(path) + " 2>&1 >/dev/null");
+}
+
 // The right-hand edge of the rightmost word on pages first..last, in points.
 inline double pdfRightmostWord(const std::string& path, int first, int last) {
     const std::string boxes =

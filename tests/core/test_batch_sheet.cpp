@@ -139,6 +139,29 @@ TEST_F(ExampleSheet, TheTitleBlockTellsTheTimeOfTheComputation) {
                                   std::regex(R"(计算时间\s+\d{4}-\d\d-\d\d \d\d:\d\d:\d\d)")));
 }
 
+// A PDF reader reads every sheet and picture of the test models, a
+// 20-storey frame's among them, without a complaint (a diagram's stroke
+// of no length once left an empty path in them).
+TEST_F(Batch, SheetsAndPicturesReadWithoutAComplaint) {
+    const fs::path generated = dir_ / "frame20x3.dat";
+    const std::string generate = "sh '" + std::string(KORVEL_EXAMPLES_DIR) +
+                                 "/../tools/gen_frame.sh' 20 3 >'" + generated.string() + "'";
+    ASSERT_EQ(std::system(generate.c_str()), 0);
+    const std::string data = KORVEL_TEST_DATA_DIR;
+    for (const std::string& model :
+         {kExample, data + "/example.dat", data + "/two_bay_settlement.dat", generated.string()}) {
+        const std::string sheet = (dir_ / "sheet.pdf").string();
+        ASSERT_EQ(run("--sheet '" + sheet + "' '" + model + "'").status, 0) << model;
+        EXPECT_EQ(pdfComplaints(sheet), "") << model;
+        for (const char* view : {"model", "deformed", "M", "V", "N", "reactions"}) {
+            const std::string picture = (dir_ / "picture.pdf").string();
+            ASSERT_EQ(run("--picture '" + picture + "' --view " + view + " '" + model + "'").status,
+                      0);
+            EXPECT_EQ(pdfComplaints(picture), "") << model << ", " << view;
+        }
+    }
+}
+
 TEST_F(Batch, AFailedComputationWritesNoSheetAndKeepsTheOldOne) {
     const std::string bad =
         "\"\",\"\",\"\"\r\n200,1,2,3,1\r\n1,2,1,1\r\n0,0\r\n0,0\r\n11,0\r\n12,0\r\n13,"

@@ -20,6 +20,7 @@
 #include "common/pdf_tools.h"
 #include "model/errors.h"
 #include "picture/calc_sheet.h"
+#include "picture/pdf_file_device.h"
 #include "picture/pdf_update.h"
 #include "rawdata/raw_reader.h"
 #include "report/report.h"
@@ -101,6 +102,151 @@ TEST(CalcSheet, ReportLinesAndPagesReadBackAsWritten) {
             EXPECT_TRUE(std::regex_search(text.substr(at, 200), std::regex("XYZ .*UVW")));
         }
     }
+}
+
+// The sheet painted onto a paged device with the margins of a printer,
+// as "打印图文计算书…" paints it (through the device that gives the text
+// of the PDF its ideographs).
+void paintAsPrinted(const std::string& path, const SheetInput& in, double marginMm) {
+    PdfFileDevice file(path);
+    {
+        QPdfWriter pdf(&file);
+        pdf.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait,
+                                      QMarginsF(marginMm, marginMm, marginMm, marginMm),
+                                      QPageLayout::Millimeter));
+        QPainter p(&pdf);
+        paintSheet(p, pdf, in);
+    }
+    file.commit();
+}
+
+TEST(CalcSheet, PrintedAndExportedSheetsHaveTheSameMargins) {
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const std::string exported = dir.filePath(QStringLiteral("exported.pdf")).toStdString();
+    const std::string printed = dir.filePath(QStringLiteral("printed.pdf")).toStdString();
+    const SheetInput in = exampleSheet();
+    writeSheetPdf(exported, in);
+    paintAsPrinted(printed, in, 3);
+    const std::vector<test::PdfExtent> want = test::pdfWordExtents(exported);
+    const std::vector<test::PdfExtent> got = test::pdfWordExtents(printed);
+    ASSERT_EQ(got.size(), want.size());
+    ASSERT_GE(want.size(), 5u);
+    // The PDF writer puts a page's origin on a whole point: within a point.
+    constexpr double kMarginPoints = 15 * 72 / 25.4;
+    for (std::size_t i = 0; i < want.size(); ++i) {
+        EXPECT_GE(want[i].left, kMarginPoints - 1) << "page " << i + 1;
+        EXPECT_GE(want[i].top, kMarginPoints - 1) << "page " << i + 1;
+        EXPECT_NEAR(got[i].left, want[i].left, 1) << "page " << i + 1;
+        EXPECT_NEAR(got[i].top, want[i].top, 1) << "page " << i + 1;
+        EXPECT_NEAR(got[i].right, want[i].right, 1) << "page " << i + 1;
+        EXPECT_NEAR(got[i].bottom, want[i].bottom, 1) << "page " << i + 1;
+    }
+}
+
+// A report in the form of the result sections (loads/displacements.cpp,
+// loads/end_forces.cpp): per load case a section heading, a table of the
+// nodes and one of the elements, of lengths that bring headings to every
+// place of a page. Each row names its case and its row.
+std::string sectionedReport() {
+    const std::string rule(62, '-');
+    std::string r;
+    for (int c = 1; c <= 30; ++c) {
+        r += "-------------------------结果输出----------------------------\r\n";
+        r += " 结点号     结点X方向位移                           结点Y方向位移\r\n";
+        for (int i = 1; i <= c * 5 % 13 + 1; ++i)
+            r += " " + std::to_string(i) + "          " + std::to_string(c) + ".1" +
+                 std::to_string(i) + "                   -0.5\r\n";
+        r += rule + "\r\n";
+        r += " 单元号     始端拉力                 始端剪力\r\n";
+        for (int e = 1; e <= c * 3 % 7 + 1; ++e)
+            r += " " + std::to_string(e) + "         " + std::to_string(c) + ".2" +
+                 std::to_string(e) + "                    17.160\r\n";
+        r += rule + "\r\n";
+    }
+    return r;
+}
+
+bool isColumnHeading(const std::string& line) {
+    return line.starts_with("结点号") || line.starts_with("单元号");
+}
+bool isRow(const std::string& line) { return !line.empty() && line[0] >= '0' && line[0] <= '9'; }
+
+// The report's lines on each of the report's pages as a reader extracts
+// them, blanks squeezed, without the running header and foot and the
+// report's heading.
+std::vector<std::vector<std::string>> reportPageLines(const std::string& path) {
+    std::vector<std::vector<std::string>> pages;
+    const std::string all = test::pdfText(path);
+    const std::regex furniture(R"(^(题名：|第\s*\d+\s*页\s*共))");
+    bool report = false;
+    for (std::size_t at = 0; at < all.size();) {
+        std::size_t end = all.find('\f', at);
+        if (end == std::string::npos) end = all.size();
+        std::vector<std::string> lines;
+        for (const std::string& line : test::textLines(all.substr(at, end - at))) {
+            const std::string text = test::squeezed(line);
+            if (text.find("九、计算书正文") != std::string::npos) report = true;
+            if (text.empty() || text.find("九、计算书正文") != std::string::npos ||
+                std::regex_search(text, furniture))
+                continue;
+            lines.push_back(text);
+        }
+        if (report && !lines.empty()) pages.push_back(lines);
+        at = end + 1;
+    }
+    return pages;
+}
+
+// The report's pages cut as a reader needs them, the same whether the
+// sheet is exported (through the sheet's own PDF writer) or printed: no
+// page ends with a section heading or a table's column heading line; a
+// page that goes on with a table repeats its column heading line at its
+// top; and leaving out those repeated lines, the pages hold the report's
+// lines as they are, in order.
+TEST(CalcSheet, HeadingsStayWithTheirRowsAndContinuedTablesRepeatTheirColumnHeadings) {
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    SheetInput in = exampleSheet();
+    const std::string report = sectionedReport();
+    in.report = {report};
+    std::vector<std::string> want;
+    for (const std::string& line : test::textLines(report)) {
+        const std::string text = test::squeezed(line.substr(0, line.size() - 1));
+        if (!text.empty()) want.push_back(text);
+    }
+    const std::string exported = dir.filePath(QStringLiteral("exported.pdf")).toStdString();
+    const std::string printed = dir.filePath(QStringLiteral("printed.pdf")).toStdString();
+    writeSheetPdf(exported, in);
+    paintAsPrinted(printed, in, 15);
+    const std::vector<std::vector<std::string>> pages = reportPageLines(exported);
+    const std::vector<std::vector<std::string>> printedPages = reportPageLines(printed);
+    ASSERT_GE(pages.size(), 10u);
+    ASSERT_EQ(printedPages.size(), pages.size());
+    for (std::size_t p = 0; p < pages.size(); ++p)
+        EXPECT_EQ(printedPages[p], pages[p]) << "page " << p + 1 << " of the report, printed";
+    std::vector<std::string> got;
+    std::string table;  // the column heading line of the table going on
+    for (std::size_t p = 0; p < pages.size(); ++p) {
+        const std::vector<std::string>& lines = pages[p];
+        const std::string& last = lines.back();
+        EXPECT_FALSE(isColumnHeading(last) || last.find("结果输出") != std::string::npos)
+            << "page " << p + 1 << " of the report ends with " << last;
+        // After a row, a table goes on: with its column heading line first.
+        const bool goesOn = !got.empty() && isRow(got.back());
+        EXPECT_FALSE(goesOn && isRow(lines.front()))
+            << "page " << p + 1 << " goes on with a table without its column headings";
+        const bool repeated = goesOn && isColumnHeading(lines.front());
+        if (repeated) {
+            EXPECT_EQ(lines.front(), table) << "page " << p + 1;
+        }
+        const std::size_t first = repeated ? 1 : 0;
+        for (std::size_t i = first; i < lines.size(); ++i) {
+            if (isColumnHeading(lines[i])) table = lines[i];
+            got.push_back(lines[i]);
+        }
+    }
+    EXPECT_EQ(got, want);
 }
 
 TEST(CalcSheet, AnUnreadablePdfIsAFileError) {

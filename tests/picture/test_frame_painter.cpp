@@ -5,8 +5,16 @@
 
 #include <QColor>
 #include <QImage>
+#include <QPaintEngine>
 #include <QPainter>
+#include <QPainterPath>
+#include <algorithm>
+#include <cstdint>
 #include <functional>
+#include <set>
+#include <string>
+#include <utility>
+#include <vector>
 
 #include "analysis/driver.h"
 #include "common/frame_builder.h"
@@ -122,6 +130,215 @@ TEST(FramePainter, AMechanismMotionIsDrawnAndItsNodeMarked) {
     EXPECT_FALSE(viewAvailable(in, View::Moment));
     EXPECT_GT(count(paint(in, View::Deformed), red), 50);
     EXPECT_GT(count(paint(in, View::Model), red), 50);
+}
+
+// A paint device that draws nothing and keeps every text drawn on it with
+// its box, and every stroke as straight pieces, in device pixels.
+class RecordingDevice : public QPaintDevice {
+  public:
+    using Texts = std::vector<std::pair<QString, QRectF>>;
+    RecordingDevice(int width, int height) : width_(width), height_(height) {}
+    ~RecordingDevice() override = default;
+    QPaintEngine* paintEngine() const override { return &engine_; }
+    const Texts& texts() const { return engine_.texts; }
+    const std::vector<QLineF>& strokes() const { return engine_.strokes; }
+
+  protected:
+    int metric(PaintDeviceMetric m) const override {
+        switch (m) {
+            case PdmWidth:
+                return width_;
+            case PdmHeight:
+                return height_;
+            case PdmWidthMM:
+                return width_ * 254 / 960;
+            case PdmHeightMM:
+                return height_ * 254 / 960;
+            case PdmDpiX:
+            case PdmDpiY:
+            case PdmPhysicalDpiX:
+            case PdmPhysicalDpiY:
+                return 96;
+            case PdmDepth:
+                return 32;
+            case PdmNumColors:
+                return 1 << 24;
+            case PdmDevicePixelRatio:
+                return 1;
+            case PdmDevicePixelRatioScaled:
+                return static_cast<int>(devicePixelRatioFScale());
+            default:
+                return 0;
+        }
+    }
+
+  private:
+    class Engine : public QPaintEngine {
+      public:
+        Engine() : QPaintEngine(AllFeatures) {}
+        bool begin(QPaintDevice*) override { return true; }
+        bool end() override { return true; }
+        void updateState(const QPaintEngineState& state) override {
+            if (state.state() & DirtyTransform) transform_ = state.transform();
+            if (state.state() & DirtyPen) stroked_ = state.pen().style() != Qt::NoPen;
+        }
+        void drawPixmap(const QRectF&, const QPixmap&, const QRectF&) override {}
+        void drawPath(const QPainterPath& path) override {
+            for (const QPolygonF& piece : path.toSubpathPolygons(transform_)) {
+                if (!stroked_) continue;
+                for (qsizetype i = 1; i < piece.size(); ++i)
+                    strokes.emplace_back(piece[i - 1], piece[i]);
+            }
+        }
+        void drawPolygon(const QPointF* points, int count, PolygonDrawMode mode) override {
+            QPainterPath path;
+            path.addPolygon(QPolygonF(QList<QPointF>(points, points + count)));
+            if (mode != PolylineMode) path.closeSubpath();
+            drawPath(path);
+        }
+        void drawLines(const QLineF* lines, int count) override {
+            for (int i = 0; i < count && stroked_; ++i) strokes.push_back(transform_.map(lines[i]));
+        }
+        void drawRects(const QRectF* rects, int count) override {
+            for (int i = 0; i < count; ++i) {
+                QPainterPath path;
+                path.addRect(rects[i]);
+                drawPath(path);
+            }
+        }
+        void drawEllipse(const QRectF& r) override {
+            QPainterPath path;
+            path.addEllipse(r);
+            drawPath(path);
+        }
+        void drawPoints(const QPointF*, int) override {}
+        void drawTextItem(const QPointF& at, const QTextItem& item) override {
+            const QRectF box(at.x(), at.y() - item.ascent(), item.width(),
+                             item.ascent() + item.descent());
+            texts.emplace_back(item.text(), transform_.mapRect(box));
+        }
+        Type type() const override { return User; }
+
+        Texts texts;
+        std::vector<QLineF> strokes;
+
+      private:
+        QTransform transform_;
+        bool stroked_ = true;
+    };
+
+    int width_, height_;
+    mutable Engine engine_;
+};
+
+// Whether the segment passes through the inside of the box.
+bool crosses(const QLineF& l, const QRectF& box) {
+    const QRectF r = box.adjusted(0.25, 0.25, -0.25, -0.25);
+    double t0 = 0, t1 = 1;
+    const double p[4] = {-l.dx(), l.dx(), -l.dy(), l.dy()};
+    const double q[4] = {l.x1() - r.left(), r.right() - l.x1(), l.y1() - r.top(),
+                         r.bottom() - l.y1()};
+    for (int i = 0; i < 4; ++i) {
+        if (p[i] == 0) {
+            if (q[i] < 0) return false;
+            continue;
+        }
+        const double t = q[i] / p[i];
+        if (p[i] < 0) t0 = std::max(t0, t);
+        if (p[i] > 0) t1 = std::min(t1, t);
+        if (t0 > t1) return false;
+    }
+    return true;
+}
+
+// A regular frame of `storeys` by `bays` (6 by 3.6), fixed at its base,
+// with a horizontal force at the left node of every floor and a uniform
+// load over every beam: the model as the picture draws it before computing.
+PictureInput gridFrame(int storeys, int bays) {
+    FrameBuilder b(2.1e8);
+    const int perFloor = bays + 1;
+    for (int f = 0; f <= storeys; ++f) {
+        for (int i = 0; i < perFloor; ++i) b.node(6.0 * i, 3.6 * f);
+    }
+    const auto node = [](int n) { return static_cast<std::int16_t>(n); };
+    for (int f = 0; f < storeys; ++f) {
+        for (int i = 1; i <= perFloor; ++i)
+            b.element(f * perFloor + i, node((f + 1) * perFloor + i), 0.16, 2.133e-3);
+    }
+    for (int f = 1; f <= storeys; ++f) {
+        for (int i = 1; i <= bays; ++i)
+            b.element(f * perFloor + i, node(f * perFloor + i + 1), 0.12, 1.6e-3);
+    }
+    for (int i = 1; i <= perFloor; ++i) b.fix(i);
+    for (int f = 1; f <= storeys; ++f) b.nodalLoad(f * perFloor + 1, 10, 0, 0);
+    const int columns = storeys * perFloor;
+    for (int e = columns + 1; e <= columns + storeys * bays; ++e) b.memberLoad(e, 4, -20, 6);
+    PictureInput in;
+    in.results = modelResults(b.build());
+    return in;
+}
+
+// The model view of `in` as drawn above the legend: its texts and strokes.
+struct DrawnModel {
+    RecordingDevice::Texts texts;
+    std::vector<QLineF> strokes;
+};
+
+DrawnModel drawnModel(const PictureInput& in) {
+    RecordingDevice device(kW, kH);
+    {
+        QPainter p(&device);
+        paintFrame(p, QRectF(0, 0, kW, kH), in, View::Model);
+    }
+    const QRectF plot = frameArea(QRectF(0, 0, kW, kH));
+    DrawnModel out;
+    for (const auto& t : device.texts()) {
+        if (t.second.bottom() <= plot.bottom()) out.texts.push_back(t);
+    }
+    for (const QLineF& l : device.strokes()) {
+        if (l.y1() <= plot.bottom() || l.y2() <= plot.bottom()) out.strokes.push_back(l);
+    }
+    return out;
+}
+
+// No label is drawn over another, and no line crosses one.
+void expectLabelsClear(const DrawnModel& drawn, const std::string& frame) {
+    const RecordingDevice::Texts& texts = drawn.texts;
+    for (std::size_t i = 0; i < texts.size(); ++i) {
+        const std::string label = texts[i].first.toStdString();
+        for (std::size_t j = i + 1; j < texts.size(); ++j) {
+            EXPECT_FALSE(texts[i].second.intersects(texts[j].second))
+                << frame << ": " << label << " over " << texts[j].first.toStdString();
+        }
+        const auto crossing = [&](const QLineF& l) { return crosses(l, texts[i].second); };
+        EXPECT_FALSE(std::any_of(drawn.strokes.begin(), drawn.strokes.end(), crossing))
+            << frame << ": a line across " << label;
+    }
+}
+
+// Frames of 10 storeys by 40 bays and of 40 by 10 (their load labels once
+// lay under the arrows and over the members): the labels that stay are clear.
+TEST(FramePainter, LabelsOfADenseFrameAreThinnedNeverDrawnOverAnything) {
+    for (const auto& [storeys, bays] : {std::pair{10, 40}, std::pair{40, 10}}) {
+        const DrawnModel drawn = drawnModel(gridFrame(storeys, bays));
+        const std::string frame = std::to_string(storeys) + "x" + std::to_string(bays);
+        expectLabelsClear(drawn, frame);
+        EXPECT_TRUE(
+            std::any_of(drawn.texts.begin(), drawn.texts.end(),
+                        [](const auto& t) { return t.first.startsWith(QStringLiteral("q=")); }))
+            << frame << ": some load labels stay";
+    }
+}
+
+TEST(FramePainter, EveryLabelOfASparseFrameIsDrawnClear) {
+    const DrawnModel drawn = drawnModel(gridFrame(2, 2));
+    expectLabelsClear(drawn, "2x2");
+    std::multiset<QString> texts;
+    for (const auto& t : drawn.texts) texts.insert(t.first);
+    for (int n = 1; n <= 9; ++n) EXPECT_EQ(texts.count(QString::number(n)), 1u) << "node " << n;
+    for (int e = 1; e <= 10; ++e) EXPECT_EQ(texts.count("(" + QString::number(e) + ")"), 1u) << e;
+    EXPECT_EQ(texts.count(QStringLiteral("q=20.000")), 4u);
+    EXPECT_EQ(texts.count(QStringLiteral("10.000")), 2u);
 }
 
 TEST(LabelLayout, LabelsNeverOverlapAndGiveUpWhenFull) {
