@@ -1,6 +1,7 @@
 // The frame picture written to a file: SVG, PNG or PDF by the extension.
 #pragma once
 
+#include <QPageLayout>
 #include <optional>
 #include <string>
 
@@ -12,6 +13,10 @@ enum class PictureFormat { Svg, Png, Pdf };
 
 // The format of a file name by its extension (any case); nullopt otherwise.
 std::optional<PictureFormat> pictureFormat(const std::string& path);
+
+// The page that the picture of `input` fits: landscape when the frame is
+// wider than high (or has no extent), else portrait.
+QPageLayout::Orientation pageOrientation(const PictureInput& input);
 
 // Draws `view` into `path` through a temporary file renamed over it.
 // Needs a QGuiApplication. Throws FileError when the file cannot be written.

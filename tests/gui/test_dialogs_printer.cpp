@@ -120,7 +120,8 @@ TEST(Printer, PdfFileThatCannotBeWrittenIsNamedWithTheReason) {
         EXPECT_FALSE(printer.printText(QStringLiteral("x"), error));
         EXPECT_EQ(error, expected);
         error.clear();
-        EXPECT_FALSE(printer.printPage([](QPainter&, const QRectF&) {}, error));
+        EXPECT_FALSE(
+            printer.printPage([](QPainter&, const QRectF&) {}, QPageLayout::Portrait, error));
         EXPECT_EQ(error, expected);
     }
     EXPECT_TRUE(QDir(dir.path()).isEmpty());
