@@ -202,11 +202,12 @@ bool QtPrinter::printToFile(QPrinter& printer, const DocumentPainter& paint, QSt
         folder.filePath(suffix.isEmpty() ? QStringLiteral("print") : "print." + suffix);
     std::string pdf;
     printer.setOutputFileName(own);
+    QString paintError;  // names the temporary file; the user is told of the target
     const bool painted =
-        folder.isValid() && paintDocument(printer, paint, fileName, error) && readBack(own, pdf);
+        folder.isValid() && paintDocument(printer, paint, own, paintError) && readBack(own, pdf);
     printer.setOutputFileName(fileName);
     if (!painted) {
-        if (error.isEmpty()) error = fileFailure(fileName, QStringLiteral("无法写入临时文件"));
+        error = fileFailure(fileName, QStringLiteral("临时文件“%1”未能写完").arg(own));
         return false;
     }
     if (mendPdf_) mendPdf_(pdf);
