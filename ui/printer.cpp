@@ -1,17 +1,22 @@
 #include "ui/printer.h"
 
 #include <QApplication>
+#include <QDialogButtonBox>
 #include <QDir>
+#include <QEvent>
 #include <QFile>
 #include <QFileInfo>
 #include <QFontMetricsF>
+#include <QLineEdit>
 #include <QPageLayout>
 #include <QPainter>
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QPrinterInfo>
+#include <QPushButton>
 #include <QStringList>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <algorithm>
 #include <cmath>
 #include <exception>
@@ -92,6 +97,50 @@ bool paintDocument(QPrinter& printer, const Printer::DocumentPainter& paint, con
     return false;
 }
 
+// Runs `check` whenever the widget it watches is turned on or off.
+class EnabledWatch : public QObject {
+  public:
+    EnabledWatch(QObject* parent, std::function<void()> check)
+        : QObject(parent), check_(std::move(check)) {}
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() == QEvent::EnabledChange) check_();
+        return false;
+    }
+
+  private:
+    std::function<void()> check_;
+};
+
+// Qt's print dialog opens the file it is to print into to see whether it
+// can be written, before it closes: a named pipe would make it wait for a
+// reader for ever. So while the dialog's file name cannot take a document,
+// its print button is disabled and it and the name say why. The name is
+// looked at as it is typed or chosen, as the dialog turns the field on
+// (choosing to print into a file), and again every moment, since a file can
+// change its kind meanwhile.
+void guardFileName(QPrintDialog& dialog) {
+    auto* name = dialog.findChild<QLineEdit*>(QStringLiteral("filename"));
+    auto* buttons = dialog.findChild<QDialogButtonBox*>();
+    QPushButton* print = buttons != nullptr ? buttons->button(QDialogButtonBox::Ok) : nullptr;
+    if (name == nullptr || print == nullptr) return;
+    auto* timer = new QTimer(&dialog);
+    auto refused = std::make_shared<bool>(false);
+    const auto check = [name, print, refused] {
+        const QString problem = name->isEnabled() ? pdfFileProblem(name->text()) : QString();
+        if (problem.isEmpty() && !*refused) return;  // the dialog's own state stays
+        *refused = !problem.isEmpty();
+        print->setEnabled(!*refused);
+        const QString why = *refused ? fileFailure(name->text(), problem) : QString();
+        print->setToolTip(why);
+        name->setToolTip(why);
+    };
+    QObject::connect(name, &QLineEdit::textChanged, &dialog, check);
+    name->installEventFilter(new EnabledWatch(&dialog, check));
+    QObject::connect(timer, &QTimer::timeout, &dialog, check);
+    timer->start(200);
+    check();
+}
+
 // The whole of a file written a moment ago by the printer.
 bool readBack(const QString& fileName, std::string& bytes) {
     QFile file(fileName);
@@ -152,6 +201,7 @@ bool QtPrinter::choosePrinter() {
     QPrintDialog dialog(target, QApplication::activeWindow());
     dialog.setOptions(QAbstractPrintDialog::PrintToFile | QAbstractPrintDialog::PrintCollateCopies |
                       QAbstractPrintDialog::PrintShowPageSize);
+    guardFileName(dialog);
     return dialog.exec() == QDialog::Accepted;
 }
 
