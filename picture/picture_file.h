@@ -14,8 +14,8 @@ enum class PictureFormat { Svg, Png, Pdf };
 // The format of a file name by its extension (any case); nullopt otherwise.
 std::optional<PictureFormat> pictureFormat(const std::string& path);
 
-// The page that the picture of `input` fits: landscape when the frame is
-// wider than high (or has no extent), else portrait.
+// The page that the picture of `input` fits: portrait when the frame is
+// higher than wide, else landscape.
 QPageLayout::Orientation pageOrientation(const PictureInput& input);
 
 // Draws `view` into `path` through a temporary file renamed over it.
