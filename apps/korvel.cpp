@@ -11,6 +11,7 @@
 #include <cstring>
 
 #include "apps/first_paint_exit.h"
+#include "picture/pdf_text.h"
 #include "shell/application.h"
 #include "shell/fmodel.h"
 #include "ui/dialogs.h"
@@ -54,7 +55,7 @@ int main(int argc, char** argv) {
     korvel::setUpApplication();
 
     korvel::QtDialogs dialogs;
-    korvel::QtPrinter printer(nullptr, korvel::paneFont());
+    korvel::QtPrinter printer(nullptr, korvel::paneFont(), korvel::mendPdfText);
     korvel::Fmodel start(dialogs, printer);
     korvel::QuitAfterFirstPaint quitAfterFirstPaint;
     if (qEnvironmentVariableIsSet("KORVEL_EXIT_AFTER_FIRST_PAINT")) {

@@ -213,7 +213,7 @@ void Frmgraph::Comprint_Click() {
     QString error;
     const bool printed = printer_.printPage(
         [this, v](QPainter& p, const QRectF& page) { paintFrame(p, page, content_.input, v); },
-        error);
+        pageOrientation(content_.input), error);
     if (!printed) failed(QStringLiteral("未能打印。"), error);
 }
 

@@ -42,26 +42,58 @@ QString balanceLine(const Equilibrium& e) {
            "，ΣM = " + valueText(e.M);
 }
 
+// The lines, each broken where it would run past `room`: after the last
+// "；" or "，" that fits in its second half, else after the last character
+// that fits.
+QStringList wrapped(const QStringList& lines, const QFontMetricsF& metrics, double room) {
+    QStringList out;
+    for (QString rest : lines) {
+        while (rest.size() > 1 && metrics.horizontalAdvance(rest) > room) {
+            qsizetype fit = 1;
+            while (fit < rest.size() && metrics.horizontalAdvance(rest.left(fit + 1)) <= room)
+                ++fit;
+            qsizetype cut = fit;
+            for (qsizetype i = fit; i > fit / 2; --i) {
+                if (rest.at(i - 1) == u'；' || rest.at(i - 1) == u'，') {
+                    cut = i;
+                    break;
+                }
+            }
+            out << rest.left(cut);
+            rest = rest.mid(cut).trimmed();
+        }
+        out << rest;
+    }
+    return out;
+}
+
+// The legend fills the band under the frame: a line wider than the area is
+// wrapped, and the text is made smaller only when the wrapped lines would
+// not fit the band. Measured on the device painted on: a printer's face
+// can be wider than the screen's at the same pixel size.
 void drawLegend(Canvas& c, const QStringList& lines) {
     const double top = c.plot.bottom();
-    const double lineHeight = 1.45 * c.legendUnit;
-    QFont font = c.font;
-    font.setPixelSize(static_cast<int>(c.legendUnit));
-    const QFontMetricsF metrics(font);
-    double widest = 0;
-    for (const QString& l : lines) widest = std::max(widest, metrics.horizontalAdvance(l));
     const double room = c.area.width() - 2 * c.legendUnit;
-    if (widest > room)
-        font.setPixelSize(std::max(6, static_cast<int>(c.legendUnit * room / widest)));
+    const double band = c.area.bottom() - top - 0.6 * c.unit;
+    QFont font = c.font;
+    QStringList shown;
+    double lineHeight = 0;
+    const int fullSize = static_cast<int>(c.legendUnit);
+    for (int size = fullSize; size >= 6; --size) {
+        font.setPixelSize(size);
+        shown = wrapped(lines, QFontMetricsF(font, c.p.device()), room);
+        lineHeight = 1.45 * c.legendUnit * size / fullSize;
+        if (shown.size() * lineHeight <= band) break;
+    }
     c.p.setFont(font);
     c.p.setPen(QPen(QColor(120, 120, 120), 1));
     c.p.drawLine(QPointF(c.area.left() + c.unit, top + 0.3 * c.unit),
                  QPointF(c.area.right() - c.unit, top + 0.3 * c.unit));
     c.p.setPen(Qt::black);
-    for (int i = 0; i < lines.size(); ++i) {
+    for (int i = 0; i < shown.size(); ++i) {
         const QRectF r(c.area.left() + c.unit, top + 0.6 * c.unit + i * lineHeight, room,
                        lineHeight);
-        c.p.drawText(r, Qt::AlignLeft | Qt::AlignVCenter, lines[i]);
+        c.p.drawText(r, Qt::AlignLeft | Qt::AlignVCenter, shown[i]);
     }
     c.p.setFont(c.font);
 }

@@ -10,9 +10,11 @@
 #include <QSvgGenerator>
 #include <algorithm>
 #include <cctype>
+#include <string>
 
 #include "model/errors.h"
 #include "picture/frame_painter.h"
+#include "picture/pdf_text.h"
 #include "rawdata/atomic_file.h"
 
 namespace korvel {
@@ -55,17 +57,24 @@ QByteArray pdfBytes(const PictureInput& input, View view) {
     QBuffer buffer(&bytes);
     buffer.open(QIODevice::WriteOnly);
     QPdfWriter pdf(&buffer);
-    pdf.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Landscape,
+    pdf.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), pageOrientation(input),
                                   QMarginsF(10, 10, 10, 10), QPageLayout::Millimeter));
     pdf.setResolution(150);
     pdf.setTitle(QString::fromStdString(viewCaption(view)));
     QPainter p(&pdf);
     paintFrame(p, QRectF(0, 0, pdf.width(), pdf.height()), input, view);
     p.end();
-    return bytes;
+    std::string text = bytes.toStdString();
+    mendPdfText(text);
+    return QByteArray::fromStdString(text);
 }
 
 }  // namespace
+
+QPageLayout::Orientation pageOrientation(const PictureInput& input) {
+    const NodeBox box = pictureBox(input);
+    return box.y1 - box.y0 > box.x1 - box.x0 ? QPageLayout::Portrait : QPageLayout::Landscape;
+}
 
 std::optional<PictureFormat> pictureFormat(const std::string& path) {
     const std::size_t dot = path.rfind('.');

@@ -1,6 +1,7 @@
 // The frame picture written to a file: SVG, PNG or PDF by the extension.
 #pragma once
 
+#include <QPageLayout>
 #include <optional>
 #include <string>
 
@@ -13,6 +14,10 @@ enum class PictureFormat { Svg, Png, Pdf };
 
 // The format of a file name by its extension (any case); nullopt otherwise.
 std::optional<PictureFormat> pictureFormat(const std::string& path);
+
+// The page that the picture of `input` fits: portrait when the frame is
+// higher than wide, else landscape.
+QPageLayout::Orientation pageOrientation(const PictureInput& input);
 
 // Draws `view` into `path` through an AtomicFile (rawdata/atomic_file.h).
 // Needs a QGuiApplication. Throws FileError when the file cannot be written.

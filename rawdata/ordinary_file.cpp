@@ -52,16 +52,29 @@ void refuseSpecial(const std::string& path, mode_t mode) {
                     "），不能作为数据文件置入");
 }
 
-void refuseSystemFolder(const std::string& path) {
+// "“path”位于系统文件夹 /dev 之中", naming the file a link leads to; empty
+// outside the system folders.
+std::string systemFolderPlace(const std::string& path) {
     const std::string folder = systemFolderOf(path);
-    if (folder.empty()) return;
+    if (folder.empty()) return {};
     char resolved[PATH_MAX];
     std::string where;
     if (::realpath(path.c_str(), resolved) != nullptr && path != resolved) {
         where = "指向 " + std::string(resolved) + "，";
     }
-    throw FileError(quoted(path) + where + "位于系统文件夹 " + folder +
-                    " 之中，不能作为数据文件置入");
+    return quoted(path) + where + "位于系统文件夹 " + folder + " 之中";
+}
+
+void refuseSystemFolder(const std::string& path) {
+    const std::string place = systemFolderPlace(path);
+    if (!place.empty()) throw FileError(place + "，不能作为数据文件置入");
+}
+
+// The folder that a new file `path` would be made in.
+std::string folderOf(const std::string& path) {
+    const std::size_t slash = path.rfind('/');
+    if (slash == std::string::npos) return ".";
+    return slash == 0 ? "/" : path.substr(0, slash);
 }
 
 void refuseLarge(const std::string& path, std::uintmax_t bytes) {
@@ -108,6 +121,19 @@ std::string systemFolderOf(const std::string& path) {
         if (real == folder || real.rfind(folder + "/", 0) == 0) return folder;
     }
     return {};
+}
+
+std::string printTargetProblem(const std::string& path) {
+    struct stat st {};
+    if (::stat(path.c_str(), &st) == 0) {
+        if (S_ISDIR(st.st_mode)) return quoted(path) + "是一个文件夹";
+        if (!S_ISREG(st.st_mode))
+            return quoted(path) + "是一个" + specialKind(st.st_mode) + "，不是普通文件";
+        return systemFolderPlace(path);
+    }
+    const std::string folder = folderOf(path);
+    if (systemFolderOf(folder).empty()) return {};
+    return quoted(path) + "位于系统文件夹 " + systemFolderOf(folder) + " 之中";
 }
 
 std::string readOrdinaryFile(const std::string& path) {

@@ -25,6 +25,13 @@ inline constexpr std::uintmax_t kMaxDataFileBytes = std::uintmax_t{256} << 20;
 // Chinese reason that names the file and says why it was not read.
 std::string readOrdinaryFile(const std::string& path);
 
+// Why a printed document cannot be written into the file `path`, or an
+// empty text when it can: a folder, a named pipe, a socket or a device, or
+// a name under /proc, /sys or /dev (links resolved; for a file not made
+// yet, its folder). Opening a pipe for writing waits for a reader for ever.
+// Decided by stat alone: nothing is opened.
+std::string printTargetProblem(const std::string& path);
+
 // The system folder (/proc, /sys or /dev) that `path`, links resolved,
 // lies in, or an empty text. A path that cannot be resolved lies in none.
 std::string systemFolderOf(const std::string& path);

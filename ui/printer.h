@@ -2,13 +2,22 @@
 // outside (tests hand in one that writes a PDF); without one, the system's
 // default printer is used, and a machine without a printer gets a clear
 // message instead of a silent failure.
+//
+// A print into a PDF file never opens the named file for painting: the
+// name is checked first (a pipe, a device, a folder or a system file is
+// refused with its kind, since opening a pipe waits for a reader for
+// ever), the document is painted into a file of its own, its text mended
+// and then saved over the name as every other output of the program is.
 #pragma once
 
 #include <QFont>
+#include <QPageLayout>
 #include <QString>
 #include <QStringList>
 #include <functional>
 #include <memory>
+#include <optional>
+#include <string>
 
 class QPaintDevice;
 class QPagedPaintDevice;
@@ -31,10 +40,12 @@ class Printer {
     // Prints `text` as one job. On failure returns false and sets `error`
     // to a message for the user.
     virtual bool printText(const QString& text, QString& error) = 0;
-    // Prints one page as one job: `paint` draws it with the painter into the
-    // page's printable area. On failure returns false and sets `error`.
+    // Prints one page in `orientation` as one job: `paint` draws it with the
+    // painter into the page's printable area. The printer's page settings
+    // are as before afterwards. On failure returns false and sets `error`.
     using PagePainter = std::function<void(QPainter&, const QRectF&)>;
-    virtual bool printPage(const PagePainter& paint, QString& error) = 0;
+    virtual bool printPage(const PagePainter& paint, QPageLayout::Orientation orientation,
+                           QString& error) = 0;
     // Prints a document of pages as one job: `paint` draws them with the
     // painter onto the device, calling its newPage() between pages, and may
     // turn pages to landscape. The printer's page settings are as before
@@ -49,30 +60,43 @@ QStringList printLines(const QString& text);
 // `lines` fits `width` device pixels.
 QFont fittingFont(const QFont& font, const QStringList& lines, QPaintDevice* device, double width);
 
-// Lays `text` out line by line in `font` (made to fit the page width), continuing on a new page
-// where a page is full. Returns false when the printer cannot be started.
-bool renderText(QPrinter& printer, const QString& text, const QFont& font);
+// Lays `text` out line by line in `font` (made to fit the page width) with `painter`, begun on
+// `device`, continuing on a new page where a page is full.
+void renderText(QPainter& painter, QPagedPaintDevice& device, const QString& text,
+                const QFont& font);
 
 class QtPrinter : public Printer {
   public:
+    // Mends the text of a PDF file the printer wrote before it is saved
+    // (the program hands in the mending of the picture's PDF files).
+    using PdfMender = std::function<void(std::string& pdf)>;
+
     // `printer` null: print on the system's default printer, or on the one
     // chosen in the print dialog.
-    explicit QtPrinter(QPrinter* printer = nullptr, QFont font = {});
+    explicit QtPrinter(QPrinter* printer = nullptr, QFont font = {}, PdfMender mendPdf = {});
     ~QtPrinter() override;
     bool choosePrinter() override;
     bool printText(const QString& text, QString& error) override;
-    bool printPage(const PagePainter& paint, QString& error) override;
+    bool printPage(const PagePainter& paint, QPageLayout::Orientation orientation,
+                   QString& error) override;
     bool printPages(const DocumentPainter& paint, QString& error) override;
 
   private:
     // The printer to print on, or null with `error` set.
     QPrinter* target(QString& error);
+    // One job: `paint` draws the document onto the printer, or into the PDF
+    // file it prints into, starting in `orientation` when one is given; the
+    // page settings are restored afterwards.
+    bool print(const DocumentPainter& paint, QString& error,
+               std::optional<QPageLayout::Orientation> orientation = std::nullopt);
+    bool printToFile(QPrinter& printer, const DocumentPainter& paint, QString& error);
 
     QPrinter* printer_;
     // The printer of the print dialog, kept so that the next dialog starts
     // from the last choice.
     std::unique_ptr<QPrinter> chosen_;
     QFont font_;
+    PdfMender mendPdf_;
 };
 
 }  // namespace korvel

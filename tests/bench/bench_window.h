@@ -12,7 +12,10 @@ namespace korvel::bench {
 class NoPrinter : public korvel::Printer {
   public:
     bool choosePrinter() override { return false; }
-    bool printPage(const korvel::Printer::PagePainter&, QString&) override { return true; }
+    bool printPage(const korvel::Printer::PagePainter&, QPageLayout::Orientation,
+                   QString&) override {
+        return true;
+    }
     bool printText(const QString&, QString&) override { return true; }
     bool printPages(const korvel::Printer::DocumentPainter&, QString&) override { return true; }
 };

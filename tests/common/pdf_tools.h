@@ -111,6 +111,27 @@ inline std::string pdfComplaints(const std::string& path) {
                          quoted(path) + " 2>&1 >/dev/null");
 }
 
+// Whether UTF-8 `text` holds a CJK radical (U+2E80..U+2FDF, in UTF-8 E2 BA 80
+// to E2 BF 9F): a PDF whose text map names the radical where its ideograph
+// is printed (⼀ for 一) extracts so, and a search for the word fails.
+inline bool hasRadical(const std::string& text) {
+    for (std::size_t i = 0; i + 1 < text.size(); ++i) {
+        const auto lead = static_cast<unsigned char>(text[i]);
+        const auto next = static_cast<unsigned char>(text[i + 1]);
+        if (lead == 0xE2 && next >= 0xBA && next <= 0xBF) return true;
+    }
+    return false;
+}
+
+// `text` without blanks and line ends: a wrapped line reads as one.
+inline std::string withoutBlanks(const std::string& text) {
+    std::string out;
+    for (const char c : text) {
+        if (c != ' ' && c != '\n' && c != '\f' && c != '\r') out += c;
+    }
+    return out;
+}
+
 // The right-hand edge of the rightmost word on pages first..last, in points.
 inline double pdfRightmostWord(const std::string& path, int first, int last) {
     const std::string boxes =

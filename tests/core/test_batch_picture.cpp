@@ -6,6 +6,7 @@
 #include <string>
 
 #include "common/batch_run.h"
+#include "common/pdf_tools.h"
 
 namespace {
 
@@ -78,6 +79,16 @@ TEST_F(Batch, WithoutItsPictureModuleTheProgramComputesAndRefusesPictures) {
     EXPECT_NE(sheet.err.find("无法载入图形模块"), std::string::npos) << sheet.err;
     EXPECT_FALSE(fs::exists(dir_ / "s.pdf"));
     EXPECT_FALSE(fs::exists(dir_ / "r.out"));
+}
+
+// The PDF's text extracts as it is printed: "一" as itself, not as the
+// radical ⼀ that shares its glyph.
+TEST_F(Batch, PictureOfAPdfExtractsEveryCharacterAsItself) {
+    const fs::path out = dir_ / "m.pdf";
+    ASSERT_EQ(run("--picture " + shq(out) + " " + shq(kExample)).status, 0);
+    const std::string text = pdfText(out.string());
+    EXPECT_NE(text.find("弯矩图 M：画在受拉一侧"), std::string::npos) << text;
+    EXPECT_FALSE(hasRadical(text)) << text;
 }
 
 TEST_F(Batch, PictureOfAPngIsSixteenHundredByElevenHundred) {

@@ -121,6 +121,67 @@ INSTANTIATE_TEST_SUITE_P(
                  {"超过数据文件的上限 256 MB"}}),
     [](const auto& info) { return std::string(info.param.name); });
 
+// The names a printed document may not be written into, decided without
+// opening them; `reasonHas` empty: nothing stands in the way.
+class PrintTarget : public OrdinaryFile {};
+
+TEST_P(PrintTarget, IsRefusedByItsKindAndPlace) {
+    const FileCase& c = GetParam();
+    const std::string path = c.make(dir);
+    if (path.empty()) GTEST_SKIP() << "this system has no such file";
+    const std::string problem = printTargetProblem(path);
+    if (c.reasonHas.empty()) {
+        EXPECT_EQ(problem, "");
+        return;
+    }
+    EXPECT_EQ(problem.rfind("“" + path + "”", 0), 0u) << problem;
+    for (const std::string& text : c.reasonHas) {
+        EXPECT_NE(problem.find(text), std::string::npos) << problem << " lacks " << text;
+    }
+}
+
+std::string fifo(const fs::path& p) {
+    return ::mkfifo(p.c_str(), 0600) == 0 ? p.string() : std::string();
+}
+
+std::string link(const fs::path& to, const fs::path& p) {
+    fs::create_symlink(to, p);
+    return p.string();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Kinds, PrintTarget,
+    ::testing::Values(
+        FileCase{"new_file", [](const fs::path& d) { return (d / "new.pdf").string(); }, {}},
+        FileCase{
+            "ordinary_file", [](const fs::path& d) { return written(d / "old.pdf", "x"); }, {}},
+        FileCase{"in_a_missing_folder",
+                 [](const fs::path& d) { return (d / "no" / "r.pdf").string(); },
+                 {}},
+        FileCase{"fifo",
+                 [](const fs::path& d) { return fifo(d / "p.pdf"); },
+                 {"是一个命名管道，不是普通文件"}},
+        FileCase{"link_to_a_fifo",
+                 [](const fs::path& d) { return link(fifo(d / "p"), d / "l.pdf"); },
+                 {"是一个命名管道"}},
+        FileCase{"folder", [](const fs::path& d) { return d.string(); }, {"是一个文件夹"}},
+        FileCase{"dev_null",
+                 [](const fs::path&) { return existing("/dev/null"); },
+                 {"是一个字符设备，不是普通文件"}},
+        FileCase{"proc_status",
+                 [](const fs::path&) { return existing("/proc/self/status"); },
+                 {"位于系统文件夹 /proc 之中"}},
+        FileCase{"link_into_proc",
+                 [](const fs::path& d) { return link("/proc/self/status", d / "s.pdf"); },
+                 {"指向 /proc/", "位于系统文件夹 /proc 之中"}},
+        FileCase{"new_file_under_dev",
+                 [](const fs::path&) {
+                     return fs::is_directory("/dev/shm") ? "/dev/shm/korvel-no-such.pdf"
+                                                         : std::string();
+                 },
+                 {"位于系统文件夹 /dev 之中"}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
 TEST(SystemFolder, NamesTheFolderALinkLeadsInto) {
     EXPECT_EQ(systemFolderOf("/proc/self/status"), "/proc");
     EXPECT_EQ(systemFolderOf("/proc"), "/proc");

@@ -8,6 +8,10 @@
 #include <QPageSize>
 #include <QPainter>
 #include <QPdfWriter>
+#include <QPrinter>
+
+#include "picture/pdf_text.h"
+#include "ui/fonts.h"
 
 namespace korvel::test {
 
@@ -57,12 +61,26 @@ QString FakeDialogs::openFile(const FileRequest& request) { return nextFile(fals
 
 QString FakeDialogs::saveFile(const FileRequest& request) { return nextFile(true, request); }
 
+FakePrinter::FakePrinter() = default;
+
+FakePrinter::~FakePrinter() = default;
+
+// The program's printer starts at the screen's resolution (QPrinter's
+// default), and so does this one.
+void FakePrinter::printIntoFile(const QString& fileName) {
+    filePrinter_ = std::make_unique<QPrinter>(QPrinter::ScreenResolution);
+    filePrinter_->setOutputFormat(QPrinter::PdfFormat);
+    filePrinter_->setOutputFileName(fileName);
+    program_ = std::make_unique<QtPrinter>(filePrinter_.get(), paneFont(), mendPdfText);
+}
+
 bool FakePrinter::choosePrinter() {
     ++printDialogs;
     return acceptPrintDialog;
 }
 
 bool FakePrinter::printText(const QString& text, QString& error) {
+    if (program_) return program_->printText(text, error);
     if (!failWith.isEmpty()) {
         error = failWith;
         return false;
@@ -71,12 +89,15 @@ bool FakePrinter::printText(const QString& text, QString& error) {
     return true;
 }
 
-bool FakePrinter::printPage(const PagePainter& paint, QString& error) {
+bool FakePrinter::printPage(const PagePainter& paint, QPageLayout::Orientation orientation,
+                            QString& error) {
+    if (program_) return program_->printPage(paint, orientation, error);
     if (!failWith.isEmpty()) {
         error = failWith;
         return false;
     }
-    QImage page(794, 1123, QImage::Format_RGB32);
+    const bool wide = orientation == QPageLayout::Landscape;
+    QImage page(wide ? 1123 : 794, wide ? 794 : 1123, QImage::Format_RGB32);
     page.fill(Qt::gray);
     QPainter painter(&page);
     paint(painter, QRectF(page.rect()));
@@ -86,6 +107,7 @@ bool FakePrinter::printPage(const PagePainter& paint, QString& error) {
 }
 
 bool FakePrinter::printPages(const DocumentPainter& paint, QString& error) {
+    if (program_) return program_->printPages(paint, error);
     if (!failWith.isEmpty()) {
         error = failWith;
         return false;

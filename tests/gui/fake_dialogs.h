@@ -8,6 +8,7 @@
 #include <QString>
 #include <deque>
 #include <functional>
+#include <memory>
 #include <vector>
 
 #include "ui/dialogs.h"
@@ -58,10 +59,20 @@ class FakeDialogs : public Dialogs {
 // `acceptPrintDialog` and counted.
 class FakePrinter : public Printer {
   public:
+    FakePrinter();
+    ~FakePrinter() override;
+
+    // Answers the print dialog from now on with a print into the file
+    // `fileName`: the jobs then go to the program's own printer (QtPrinter
+    // with the program's mending of a PDF's text) over a printer that
+    // prints to that file, as the system's print dialog leaves it.
+    void printIntoFile(const QString& fileName);
+
     bool choosePrinter() override;
     bool printText(const QString& text, QString& error) override;
-    // Paints the page onto an image of an A4 page's proportions.
-    bool printPage(const PagePainter& paint, QString& error) override;
+    // Paints the page onto an image of an A4 page's proportions in `orientation`.
+    bool printPage(const PagePainter& paint, QPageLayout::Orientation orientation,
+                   QString& error) override;
     // Paints the document into a PDF on A4 pages, kept in printedDocuments.
     bool printPages(const DocumentPainter& paint, QString& error) override;
 
@@ -72,6 +83,10 @@ class FakePrinter : public Printer {
     std::vector<QByteArray> printedDocuments;
     // Set to make the next print fail with this message.
     QString failWith;
+
+  private:
+    std::unique_ptr<QPrinter> filePrinter_;
+    std::unique_ptr<QtPrinter> program_;
 };
 
 }  // namespace korvel::test

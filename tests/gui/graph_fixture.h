@@ -59,6 +59,12 @@ inline QString loneNodeText() {
         "1\n2,10,0,0\n0\n");
 }
 
+// A cantilever column 6 high with a load across its top: higher than wide.
+inline QString columnText() {
+    return QStringLiteral(
+        "\"柱\",\"C\",\"\"\n200,1,2,3,1\n1,2,1,2\n0,0\n0,6\n11,0\n12,0\n13,0\n1\n2,10,0,0\n0\n");
+}
+
 // What the picture of `text` must be, computed apart from the window: the
 // results, or the model with the motion of a failed computation.
 inline PictureInput expectedInput(const QString& text) {

@@ -1,15 +1,20 @@
 // The dialog object's file name, the filter in Qt's form, and printing a
 // text onto a printer handed in (a PDF file here).
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <QApplication>
+#include <QDialogButtonBox>
 #include <QDir>
 #include <QFile>
+#include <QLineEdit>
 #include <QPainter>
 #include <QPrintDialog>
 #include <QPrinter>
+#include <QPushButton>
 #include <QTemporaryDir>
 #include <QTimer>
+#include <vector>
 
 #include "fake_dialogs.h"
 #include "ui/dialogs.h"
@@ -97,6 +102,56 @@ TEST(Printer, PrintDialogComesFirstAndCancelPrintsNothing) {
     EXPECT_FALSE(chosen);
 }
 
+// The system print dialog opens the file it is to print into before it
+// closes, and a named pipe would keep it waiting for a reader: while its file
+// name names one, its print button is disabled and says why.
+TEST(Printer, PrintDialogCannotBeClosedOnANamedPipe) {
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString pipe = dir.filePath(QStringLiteral("pipe.pdf"));
+    ASSERT_EQ(::mkfifo(QFile::encodeName(pipe).constData(), 0600), 0);
+    qputenv("CUPS_SERVER", "/nonexistent/korvel-test.sock");
+    QPrinter pdf(QPrinter::HighResolution);
+    pdf.setOutputFormat(QPrinter::PdfFormat);
+    pdf.setOutputFileName(pipe);
+    QtPrinter printer(&pdf);
+    struct Seen {
+        QString name;
+        bool enabled = true;
+        QString why;
+    };
+    std::vector<Seen> seen;
+    QTimer closer;
+    QObject::connect(&closer, &QTimer::timeout, [&] {
+        auto* dialog = qobject_cast<QPrintDialog*>(QApplication::activeModalWidget());
+        if (dialog == nullptr) return;
+        closer.stop();
+        auto* name = dialog->findChild<QLineEdit*>(QStringLiteral("filename"));
+        auto* buttons = dialog->findChild<QDialogButtonBox*>();
+        QPushButton* print = buttons ? buttons->button(QDialogButtonBox::Ok) : nullptr;
+        if (name == nullptr || print == nullptr) return dialog->reject();
+        seen.push_back({name->text(), print->isEnabled(), print->toolTip()});
+        if (!print->isEnabled()) print->click();  // does nothing: the dialog stays
+        name->setText(dir.filePath(QStringLiteral("r.pdf")));
+        seen.push_back({name->text(), print->isEnabled(), print->toolTip()});
+        dialog->reject();
+    });
+    closer.start(20);
+    const bool chosen = printer.choosePrinter();
+    closer.stop();
+    qunsetenv("CUPS_SERVER");
+    EXPECT_FALSE(chosen);
+    ASSERT_EQ(seen.size(), 2u) << "the dialog's file name and print button were found";
+    EXPECT_EQ(seen[0].name, pipe);
+    EXPECT_FALSE(seen[0].enabled);
+    EXPECT_EQ(seen[0].why.toStdString(),
+              QStringLiteral("无法写入 PDF 文件“%1”：“%1”是一个命名管道，不是普通文件")
+                  .arg(pipe)
+                  .toStdString());
+    EXPECT_TRUE(seen[1].enabled) << "an ordinary file name prints";
+    EXPECT_TRUE(seen[1].why.isEmpty());
+}
+
 // A PDF file that cannot be written is named with the reason, for the
 // text and for a page alike, and nothing is left behind.
 TEST(Printer, PdfFileThatCannotBeWrittenIsNamedWithTheReason) {
@@ -120,7 +175,8 @@ TEST(Printer, PdfFileThatCannotBeWrittenIsNamedWithTheReason) {
         EXPECT_FALSE(printer.printText(QStringLiteral("x"), error));
         EXPECT_EQ(error, expected);
         error.clear();
-        EXPECT_FALSE(printer.printPage([](QPainter&, const QRectF&) {}, error));
+        EXPECT_FALSE(
+            printer.printPage([](QPainter&, const QRectF&) {}, QPageLayout::Portrait, error));
         EXPECT_EQ(error, expected);
     }
     EXPECT_TRUE(QDir(dir.path()).isEmpty());

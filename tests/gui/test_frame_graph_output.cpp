@@ -1,5 +1,6 @@
 // The picture window's zoom and pan, its export to PNG, SVG and PDF through
 // the save dialog, and its printing through the printer interface.
+#include "common/pdf_tools.h"
 #include "graph_fixture.h"
 
 namespace korvel::test {
@@ -80,6 +81,28 @@ INSTANTIATE_TEST_SUITE_P(
                       ExportCase{"no_extension_is_png", "m", QByteArray("\x89PNG", 4)}),
     [](const ::testing::TestParamInfo<ExportCase>& info) { return std::string(info.param.name); });
 
+// The exported PDF is a page the picture fits, landscape only for a frame
+// wider than high, and its text reads as it is printed.
+TEST_F(GraphTest, ExportedPdfFitsItsPageAndExtractsAsPrinted) {
+    openWindow();
+    QTemporaryDir dir;
+    for (const bool wide : {true, false}) {
+        SCOPED_TRACE(wide ? "frame" : "column");
+        computeTyped(wide ? kExamplePaneText : columnText());
+        click(&graph(), arrayName("Optview", 2));
+        const std::string file = dir.filePath(wide ? "frame.pdf" : "column.pdf").toStdString();
+        dialogs.answerFile(QString::fromStdString(file));
+        click(&graph(), QStringLiteral("Comexport"));
+        const std::vector<PdfPageSize> pages = pdfPageSizes(file);
+        ASSERT_EQ(pages.size(), 1u);
+        EXPECT_EQ(pages[0].width > pages[0].height, wide);
+        EXPECT_LE(pdfRightmostWord(file, 1, 1), pages[0].width);
+        const std::string text = pdfText(file);
+        EXPECT_NE(text.find("受拉一侧"), std::string::npos) << text;
+        EXPECT_FALSE(hasRadical(text)) << text;
+    }
+}
+
 TEST_F(GraphTest, ExportRefusesAnUnknownExtensionAndCancelWritesNothing) {
     openWindow();
     QTemporaryDir dir;
@@ -111,6 +134,7 @@ TEST_F(GraphTest, PrintPaintsTheViewOnAPage) {
     click(&graph(), QStringLiteral("Comprint"));
     ASSERT_EQ(printer.printedPages.size(), 1u);
     const QImage& page = printer.printedPages[0];
+    EXPECT_GT(page.width(), page.height()) << "a frame wider than high, on a landscape page";
     EXPECT_TRUE(page == painted(expectedInput(kExamplePaneText), View::Reactions, page.size()));
 
     printer.failWith = QStringLiteral("纸用完了");
@@ -135,10 +159,13 @@ TEST(GraphPrintPdf, PageIsPaintedIntoThePrintersViewport) {
             painted = page;
             paintFrame(p, page, expectedInput(kExamplePaneText), View::Moment);
         },
-        error))
+        QPageLayout::Landscape, error))
         << error.toStdString();
     EXPECT_TRUE(error.isEmpty());
     EXPECT_GT(painted.width(), 1000) << "the printer's own resolution";
+    EXPECT_GT(painted.width(), painted.height()) << "on a landscape page";
+    EXPECT_EQ(pdf.pageLayout().orientation(), QPageLayout::Portrait)
+        << "the printer's own orientation is kept for the next job";
     QFile file(path);
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
     EXPECT_TRUE(file.read(5) == "%PDF-");
