@@ -128,7 +128,7 @@ std::string printTargetProblem(const std::string& path) {
     if (::stat(path.c_str(), &st) == 0) {
         if (S_ISDIR(st.st_mode)) return quoted(path) + "是一个文件夹";
         if (!S_ISREG(st.st_mode))
-            return quoted(path) + "是一个" + specialKind(st.st_mode) + "，不是普通文件";
+            return quoted(path) + "是一个" + specialFileKind(st.st_mode) + "，不是普通文件";
         return systemFolderPlace(path);
     }
     const std::string folder = folderOf(path);
