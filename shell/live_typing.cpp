@@ -94,10 +94,13 @@ void LiveTyping::clearReading() {
     pane(c_)->setFieldMarks({});
 }
 
+// A blank line shows no row, though the reader counts it as an empty field.
 ItemRef LiveTyping::cursorItem() const {
     const LiveReading* reading = document_.typedModel();
     if (reading == nullptr || !holdsRawText()) return {};
-    return reading->lines.itemAt(c_.Tsend1->textCursor().blockNumber() + 1);
+    const QTextBlock line = c_.Tsend1->textCursor().block();
+    if (line.text().trimmed().isEmpty()) return {};
+    return reading->lines.itemAt(line.blockNumber() + 1);
 }
 
 void LiveTyping::followCursor() {

@@ -119,6 +119,17 @@ TEST_F(LiveTypingTest, ThePictureDrawsWhatWasReadAndFollowsTheCursor) {
     tsend1().setTextCursor(QTextCursor(tsend1().document()->findBlockByNumber(14)));
     QTest::qWait(LiveTyping::kCursorPauseMs + 100);
     EXPECT_EQ(main().graphWindow().highlight(), (ItemRef{ItemKind::NodalLoad, 1}));
+    // Line 14 holds the count of nodal loads, no row; so does a blank line.
+    tsend1().setTextCursor(QTextCursor(tsend1().document()->findBlockByNumber(13)));
+    QTest::qWait(LiveTyping::kCursorPauseMs + 100);
+    EXPECT_FALSE(main().graphWindow().highlight()) << "a count line highlights nothing";
+    type(exampleLines(17) + QStringLiteral("\n"));
+    tsend1().setTextCursor(QTextCursor(tsend1().document()->findBlockByNumber(14)));
+    QTest::qWait(LiveTyping::kCursorPauseMs + 100);
+    ASSERT_EQ(main().graphWindow().highlight(), (ItemRef{ItemKind::NodalLoad, 1}));
+    tsend1().moveCursor(QTextCursor::End);
+    QTest::qWait(LiveTyping::kCursorPauseMs + 100);
+    EXPECT_FALSE(main().graphWindow().highlight()) << "the blank line after the last row";
 }
 
 TEST_F(LiveTypingTest, AClickInThePictureLeadsToTheLine) {
