@@ -140,6 +140,20 @@ TEST_F(LiveTypingTest, AClickInThePictureLeadsToTheLine) {
     EXPECT_EQ(tsend1().textCursor().positionInBlock(), 0);
     Q_EMIT main().graphWindow().itemClicked(ItemRef{ItemKind::Constraint, 6});
     EXPECT_EQ(tsend1().textCursor().blockNumber() + 1, 13);
+    // The line shows while the picture window keeps the focus: highlighted
+    // for a while.
+    EXPECT_EQ(tsend1().flashedLine(), 13);
+    const auto highlighted = [&] {
+        for (const QTextEdit::ExtraSelection& s : tsend1().extraSelections()) {
+            if (s.format.property(QTextFormat::FullWidthSelection).toBool())
+                return s.cursor.blockNumber() + 1;
+        }
+        return 0;
+    };
+    EXPECT_EQ(highlighted(), 13);
+    QTest::qWait(RawTextEdit::kFlashMs + 100);
+    EXPECT_EQ(tsend1().flashedLine(), 0);
+    EXPECT_EQ(highlighted(), 0) << "the highlight is gone after a while";
 }
 
 TEST_F(LiveTypingTest, AReportInThePaneIsNotRead) {
