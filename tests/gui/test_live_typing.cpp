@@ -187,6 +187,44 @@ TEST_F(LiveGuidedTest, TheRowBeingTypedIsDrawnDashed) {
     EXPECT_EQ(pending.nodes[0].y, 3);
 }
 
+// The dashed row is the row not yet stored: storing it, or a new model,
+// ends it (the fields keep their texts), and it comes back with an edit.
+TEST_F(LiveGuidedTest, ThePendingRowEndsWhenStoredAndWithANewModel) {
+    const auto pending = [&] { return w->graphWindow().content().input.pending; };
+    walkTo(3);
+    fill(QStringLiteral("T4(0)"), QStringLiteral("0"));
+    fill(QStringLiteral("T4(1)"), QStringLiteral("0"));
+    QTest::qWait(PendingRow::kPauseMs + 100);
+    ASSERT_EQ(pending().nodes.size(), 1u);
+    next();
+    QTest::qWait(PendingRow::kPauseMs + 100);
+    EXPECT_TRUE(pendingEmpty(pending())) << "node 1 is stored, drawn once";
+    fill(QStringLiteral("T4(1)"), QStringLiteral("4"));
+    QTest::qWait(PendingRow::kPauseMs + 100);
+    ASSERT_EQ(pending().nodes.size(), 2u) << "node 2 being typed";
+    EXPECT_EQ(pending().nodes[1].y, 4);
+
+    // A new start on the classic road draws nothing of it.
+    ::korvel::test::choose(w, QStringLiteral("mnucomput"));
+    dialogs.answer(MsgAnswer::No);
+    ProgramTest::choose(0);
+    QTest::qWait(PendingRow::kPauseMs + 100);
+    EXPECT_TRUE(pendingEmpty(pending()));
+}
+
+TEST_F(LiveGuidedTest, TheLastRowStoredIsNotPendingAnyMore) {
+    walkTo(7);
+    confirmLoadCount(QStringLiteral("Comyes1"), QStringLiteral("1"));
+    pick(QStringLiteral("ICombo2"), 1);
+    QTest::qWait(PendingRow::kPauseMs + 100);
+    ASSERT_EQ(w->graphWindow().content().input.pending.memberLoads.size(), 1u);
+    next();
+    QTest::qWait(PendingRow::kPauseMs + 100);
+    EXPECT_TRUE(pendingEmpty(w->graphWindow().content().input.pending));
+    EXPECT_EQ(w->graphWindow().content().input.results.model.memberLoads.size(), 1u)
+        << "drawn once, as stored";
+}
+
 TEST_F(LiveGuidedTest, AClickInThePictureSelectsTheListRow) {
     walkTo(8);
     Q_EMIT w->graphWindow().itemClicked(ItemRef{ItemKind::Node, 2});
