@@ -43,6 +43,15 @@ LiveTyping::LiveTyping(PicoutControls& controls, FrameDocument& document, QObjec
     connect(&document_, &FrameDocument::reportChanged, this, [this](bool shown) {
         if (shown) clearReading();
     });
+    connect(&document_, &FrameDocument::modelRead, this, &LiveTyping::modelRead);
+    connect(&document_, &FrameDocument::textLoaded, this, [this] { readText_.clear(); });
+}
+
+// "输入完毕" read the text in Tsend1 (into the model, or failing with a
+// reason); a new start or the guided road read no text of the pane.
+void LiveTyping::modelRead(const QString& readError) {
+    const bool fromPane = !readError.isEmpty() || document_.frame.dataValid != 0;
+    readText_ = fromPane && holdsRawText() ? c_.Tsend1->toPlainText() : QString();
 }
 
 void LiveTyping::setEnabled(bool on) {
@@ -66,9 +75,13 @@ void LiveTyping::readNow() {
     if (!holdsRawText()) return clearReading();
     const QString text = c_.Tsend1->toPlainText();
     if (text.trimmed().isEmpty()) return clearReading();
+    // Once the user changed the text read last, the reading draws again,
+    // even when the text comes back to it.
+    const bool changed = text != readText_;
+    if (changed) readText_.clear();
     LiveReading reading = readLive(text.toStdString());
     showReading(reading);
-    document_.modelWasTyped(std::move(reading));
+    document_.modelWasTyped(std::move(reading), changed);
     followCursor();
 }
 
