@@ -14,6 +14,8 @@ namespace korvel {
 namespace {
 
 const QColor kFaultLineColor(255, 200, 200);
+// The picture's halo, lighter: the line of the row the picture points at.
+const QColor kShownLineColor(190, 222, 255);
 const QColor kFieldMarkColor(220, 0, 0);
 const QColor kNumberColor(128, 128, 128);
 const QColor kMarginColor(240, 240, 240);
@@ -209,7 +211,7 @@ void RawTextEdit::showLine(long line) {
     if (!block.isValid()) return;
     setTextCursor(QTextCursor(block));
     ensureCursorVisible();
-    flashMark_.format.setBackground(kFaultLineColor);
+    flashMark_.format.setBackground(kShownLineColor);
     flashMark_.format.setProperty(QTextFormat::FullWidthSelection, true);
     flashMark_.cursor = QTextCursor(block);
     flash_->start();

@@ -45,9 +45,9 @@ class RawTextEdit : public QPlainTextEdit {
     };
     std::vector<ShownMark> fieldMarks() const;
     // Puts the cursor at the start of line `line` (from 1), scrolls it into
-    // view and highlights the line for kFlashMs as a fault is, so that it
-    // shows while another window is active; a line beyond the text does
-    // nothing.
+    // view and highlights the line for kFlashMs (in a colour apart from a
+    // fault's), so that it shows while another window is active; a line
+    // beyond the text does nothing.
     void showLine(long line);
     static constexpr int kFlashMs = 1000;
     // The line highlighted by showLine (from 1), 0 once its time is over.
