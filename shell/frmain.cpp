@@ -131,6 +131,7 @@ void Frmain::buildWindow() {
     buildImageLists();
     sfile = new FileDialogControl(QStringLiteral("sfile"), this);
     graph_ = new Frmgraph(dialogs_, printer_, this);
+    graph_->keepInSight({Tsend1, Comend});
 
     buildMenus(menuBar(), *this);
     // A file dropped on a pane opens as one dropped on the window; the

@@ -1,9 +1,11 @@
-// The picture window beside the main window: how long the outcome of
-// "输入完毕" stays in it while the live reading of the text goes on.
+// The picture window beside the main window: where it opens and how much
+// of the screen it takes, and how long the outcome of "输入完毕" stays in it
+// while the live reading of the text goes on.
 #include <QTest>
 
 #include "graph_fixture.h"
 #include "shell/live_typing.h"
+#include "ui/screen_area.h"
 
 namespace korvel::test {
 namespace {
@@ -68,6 +70,92 @@ TEST_F(GraphTest, AnUnreadableTextStaysUnreadUntilEdited) {
     ASSERT_TRUE(note().startsWith(QStringLiteral("原始数据未能读入："))) << note().toStdString();
     QTest::qWait(LiveTyping::kPauseMs + 200);
     EXPECT_TRUE(note().startsWith(QStringLiteral("原始数据未能读入："))) << note().toStdString();
+}
+
+struct PlaceCase {
+    const char* name;
+    QRect owner;  // the main window's outer rectangle
+    QRect clear;  // its typing pane
+    QRect area;   // the screen's free area
+    QRect placed;
+};
+
+class BesideRect : public ::testing::TestWithParam<PlaceCase> {};
+
+// Wanted 960x720, no narrower than 400.
+TEST_P(BesideRect, OpensBesideElseRightOfThePane) {
+    const PlaceCase& c = GetParam();
+    EXPECT_EQ(besideRect(QSize(960, 720), 400, c.owner, c.clear, c.area), c.placed);
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, BesideRect,
+                         ::testing::Values(PlaceCase{"room_on_the_right",
+                                                     {100, 50, 600, 500},
+                                                     {110, 120, 300, 350},
+                                                     {0, 0, 1920, 1080},
+                                                     {700, 50, 960, 720}},
+                                           PlaceCase{"half_the_width_on_the_right",
+                                                     {600, 50, 600, 500},
+                                                     {610, 120, 300, 350},
+                                                     {0, 0, 1680, 1050},
+                                                     {1200, 50, 480, 720}},
+                                           PlaceCase{"room_on_the_left_only",
+                                                     {1000, 50, 600, 500},
+                                                     {1010, 120, 300, 350},
+                                                     {0, 0, 1700, 1000},
+                                                     {40, 50, 960, 720}},
+                                           PlaceCase{"over_the_right_part",
+                                                     {342, 262, 597, 520},
+                                                     {352, 340, 300, 350},
+                                                     {0, 0, 1280, 1024},
+                                                     {652, 262, 628, 720}},
+                                           PlaceCase{"moved_up_to_fit",
+                                                     {342, 500, 597, 520},
+                                                     {352, 580, 300, 350},
+                                                     {0, 0, 1280, 1024},
+                                                     {652, 304, 628, 720}},
+                                           PlaceCase{"small_screen",
+                                                     {101, 40, 597, 520},
+                                                     {111, 110, 280, 350},
+                                                     {0, 0, 800, 600},
+                                                     {391, 0, 409, 600}},
+                                           PlaceCase{"too_narrow_right_of_the_pane",
+                                                     {0, 0, 800, 600},
+                                                     {10, 60, 600, 350},
+                                                     {0, 0, 800, 600},
+                                                     {400, 0, 400, 600}},
+                                           PlaceCase{"panel_on_top",
+                                                     {300, 100, 600, 500},
+                                                     {310, 170, 300, 350},
+                                                     {0, 24, 1024, 744},
+                                                     {610, 48, 414, 720}}),
+                         [](const ::testing::TestParamInfo<PlaceCase>& info) {
+                             return std::string(info.param.name);
+                         });
+
+QRect globalRect(const QWidget& w) { return {w.mapToGlobal(QPoint(0, 0)), w.size()}; }
+
+// On the 800x600 screen of the tests: within the screen with every button,
+// clear of Tsend1; moved by the user, it opens there again.
+TEST_F(GraphTest, OpensOnTheScreenBesideTheTypingPane) {
+    const QRect area = screenArea(&main());
+    ASSERT_LE(area.width(), 800);
+    openWindow();
+    Frmgraph& window = graph();
+    EXPECT_TRUE(area.contains(window.frameGeometry())) << "within the screen";
+    EXPECT_FALSE(window.frameGeometry().intersects(globalRect(*main().Tsend1)))
+        << "Tsend1 stays in sight";
+    for (const char* name : {"Comfit", "Comexport", "Comprint"}) {
+        const QRect button = globalRect(control(&window, QString::fromLatin1(name)));
+        EXPECT_TRUE(window.geometry().contains(button)) << name << " in the window";
+        EXPECT_TRUE(area.contains(button)) << name << " on the screen";
+    }
+
+    const QRect moved(area.topLeft() + QPoint(20, 30), QSize(420, 380));
+    window.setGeometry(moved);
+    window.close();
+    openWindow();
+    EXPECT_EQ(window.geometry(), moved) << "where the user left it";
 }
 
 }  // namespace
