@@ -47,8 +47,8 @@ LiveTyping::LiveTyping(PicoutControls& controls, FrameDocument& document, QObjec
     connect(&document_, &FrameDocument::textLoaded, this, [this] { readText_.clear(); });
 }
 
-// "输入完毕" read the text in Tsend1 (into the model, or failing with a
-// reason); a new start or the guided road read no text of the pane.
+// "输入完毕" read the text in Tsend1 into the model, or failed with a
+// reason; a new start leaves the model empty and read no text of the pane.
 void LiveTyping::modelRead(const QString& readError) {
     const bool fromPane = !readError.isEmpty() || document_.frame.dataValid != 0;
     readText_ = fromPane && holdsRawText() ? c_.Tsend1->toPlainText() : QString();

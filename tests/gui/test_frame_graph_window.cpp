@@ -143,8 +143,11 @@ TEST_F(GraphTest, OpensOnTheScreenBesideTheTypingPane) {
     openWindow();
     Frmgraph& window = graph();
     EXPECT_TRUE(area.contains(window.frameGeometry())) << "within the screen";
-    EXPECT_FALSE(window.frameGeometry().intersects(globalRect(*main().Tsend1)))
-        << "Tsend1 stays in sight";
+    for (const QWidget* kept :
+         {static_cast<QWidget*>(main().Tsend1), static_cast<QWidget*>(main().Comend)}) {
+        EXPECT_FALSE(window.frameGeometry().intersects(globalRect(*kept)))
+            << kept->objectName().toStdString() << " stays in sight";
+    }
     for (const char* name : {"Comfit", "Comexport", "Comprint"}) {
         const QRect button = globalRect(control(&window, QString::fromLatin1(name)));
         EXPECT_TRUE(window.geometry().contains(button)) << name << " in the window";
