@@ -7,10 +7,12 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSizePolicy>
+#include <QStyle>
 #include <QVBoxLayout>
 #include <exception>
 #include <utility>
 
+#include "graph/flow_row.h"
 #include "graph/picgraph.h"
 #include "picture/frame_painter.h"
 #include "picture/picture_file.h"
@@ -18,6 +20,7 @@
 #include "ui/dialogs.h"
 #include "ui/fonts.h"
 #include "ui/printer.h"
+#include "ui/screen_area.h"
 
 namespace korvel {
 
@@ -59,18 +62,22 @@ void Frmgraph::buildWindow() {
     setObjectName(QStringLiteral("Frmgraph"));
     setWindowTitle(kTitle);
     setFont(uiFont());
-    auto* views = new QHBoxLayout;
+    // The views and the buttons share a row; a narrow window wraps it.
+    auto* views = new FlowRow(style()->pixelMetric(QStyle::PM_LayoutHorizontalSpacing));
     for (int i = 0; i < static_cast<int>(Optview.size()); ++i) {
         Optview[i] = new QRadioButton(QString::fromStdString(viewCaption(viewAt(i))), this);
         Optview[i]->setObjectName(arrayName("Optview", i));
         connect(Optview[i], &QRadioButton::clicked, this, [this, i] { Optview_Click(i); });
         views->addWidget(Optview[i]);
     }
-    views->addStretch(1);
-    Comfit = button(this, QStringLiteral("Comfit"), QStringLiteral("适合窗口"));
-    Comexport = button(this, QStringLiteral("Comexport"), QStringLiteral("导出…"));
-    Comprint = button(this, QStringLiteral("Comprint"), QStringLiteral("打印"));
-    for (QPushButton* b : {Comfit, Comexport, Comprint}) views->addWidget(b);
+    auto* buttons = new QWidget(this);
+    auto* buttonRow = new QHBoxLayout(buttons);
+    buttonRow->setContentsMargins(0, 0, 0, 0);
+    Comfit = button(buttons, QStringLiteral("Comfit"), QStringLiteral("适合窗口"));
+    Comexport = button(buttons, QStringLiteral("Comexport"), QStringLiteral("导出…"));
+    Comprint = button(buttons, QStringLiteral("Comprint"), QStringLiteral("打印"));
+    for (QPushButton* b : {Comfit, Comexport, Comprint}) buttonRow->addWidget(b);
+    views->addWidget(buttons);
     connect(Comfit, &QPushButton::clicked, this, &Frmgraph::Comfit_Click);
     connect(Comexport, &QPushButton::clicked, this, &Frmgraph::Comexport_Click);
     connect(Comprint, &QPushButton::clicked, this, &Frmgraph::Comprint_Click);
@@ -100,9 +107,29 @@ void Frmgraph::buildWindow() {
 
 void Frmgraph::showWindow() {
     if (windowState() & Qt::WindowMinimized) setWindowState(windowState() & ~Qt::WindowMinimized);
+    if (!placed_) place();
     show();
     raise();
     activateWindow();
+}
+
+// This window's frame is not known before it first shows: the main
+// window's, from the same window manager, stands for it.
+void Frmgraph::place() {
+    const QWidget* owner = parentWidget() != nullptr ? parentWidget()->window() : nullptr;
+    const QRect area = screenArea(owner != nullptr ? owner : this);
+    if (owner == nullptr || area.isEmpty()) return;
+    const QRect outer = owner->frameGeometry();
+    const QRect inner = owner->geometry();
+    const QMargins frame(inner.left() - outer.left(), inner.top() - outer.top(),
+                         outer.right() - inner.right(), outer.bottom() - inner.bottom());
+    QRect clear(outer.topLeft(), QSize(0, 0));
+    for (const QWidget* w : keptInSight_) clear |= QRect(w->mapToGlobal(QPoint(0, 0)), w->size());
+    const QRect placed =
+        besideRect(QSize(kStartWidth, kStartHeight).grownBy(frame),
+                   minimumSizeHint().width() + frame.left() + frame.right(), outer, clear, area);
+    setGeometry(placed.marginsRemoved(frame));
+    placed_ = true;
 }
 
 View Frmgraph::view() const { return picgraph_->view(); }

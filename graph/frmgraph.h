@@ -7,6 +7,8 @@
 #include <QString>
 #include <QWidget>
 #include <array>
+#include <utility>
+#include <vector>
 
 #include "graph/graph_content.h"
 #include "model/errors.h"
@@ -29,8 +31,14 @@ class Frmgraph : public QWidget {
     Frmgraph(Dialogs& dialogs, Printer& printer, QWidget* parent = nullptr);
 
     // Shows the window (non-modal) in front of the others, brought back
-    // first when it was minimized.
+    // first when it was minimized. The first time it opens beside the main
+    // window where the screen has room, else over the main window's part
+    // right of the pane set by keepInSight, never larger than the screen's
+    // free area; later it opens where the user left it.
     void showWindow();
+    // The controls of the main window the picture window must not cover
+    // when it first opens (the typing pane and its command).
+    void keepInSight(std::vector<const QWidget*> controls) { keptInSight_ = std::move(controls); }
 
     // The model was read into `f` ("输入完毕", the guided road, a new
     // start); `readError` is the reason when the text could not be read.
@@ -73,6 +81,7 @@ class Frmgraph : public QWidget {
     // were, else fitted anew (Refit), or the typing rule of followNodes.
     enum class Zoom { Refit, Follow };
     void buildWindow();
+    void place();
     void setContent(GraphContent content, Zoom rule = Zoom::Refit);
     void showView(View view);
     void failed(const QString& headline, const QString& reason);
@@ -92,6 +101,8 @@ class Frmgraph : public QWidget {
     View chosen_ = View::Model;
     ItemRef highlight_;
     FrameModel pending_;
+    std::vector<const QWidget*> keptInSight_;
+    bool placed_ = false;
 };
 
 }  // namespace korvel

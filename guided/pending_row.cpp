@@ -63,6 +63,7 @@ FrameModel pendingRow(const FrmplanControls& c, const EditedFrame& f) {
     const TableDescriptor* d = descriptorWithKey(f.activeListKey);
     if (d == nullptr) return {};
     const int k = enteredRows(f, *d) + 1;
+    if (d->count != nullptr && k > f.*d->count) return {};
     const QStringList texts = rowTexts(c, *d, k);
     if (texts.size() < static_cast<qsizetype>(d->fields(c).size())) return {};
     return fromTexts(d->table, texts, k);
@@ -97,6 +98,11 @@ PendingRow::PendingRow(const FrmplanControls& controls, const EditedFrame& frame
             }
         }
     }
+}
+
+void PendingRow::clear() {
+    pause_->stop();
+    Q_EMIT pendingChanged(FrameModel{});
 }
 
 }  // namespace korvel

@@ -16,8 +16,8 @@ struct EditedFrame;
 struct FrmplanControls;
 
 // The row in the panel of the table whose rows are being entered, as far as
-// its fields read; an empty model when no rows are being entered or a field
-// the row needs is empty.
+// its fields read; an empty model when no rows are being entered (none, or
+// all of the table's rows entered) or a field the row needs is empty.
 FrameModel pendingRow(const FrmplanControls& c, const EditedFrame& f);
 
 // The model of the guided road as far as its rows were entered: the arrays
@@ -32,6 +32,10 @@ class PendingRow : public QObject {
 
     PendingRow(const FrmplanControls& controls, const EditedFrame& frame,
                QObject* parent = nullptr);
+
+    // The row was stored, or the model is a new one: no row is pending until
+    // a field is edited again (the fields keep the texts of the row stored).
+    void clear();
 
   Q_SIGNALS:
     void pendingChanged(const korvel::FrameModel& pending);

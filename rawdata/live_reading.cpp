@@ -161,7 +161,9 @@ class LiveReader {
         table.allocate(f_, complete);
         f_.*table.count = static_cast<double>(complete);
         std::vector<long>& lines = r_.lines.of(kind);
+        std::vector<long>& ends = r_.lines.endsOf(kind);
         lines.reserve(static_cast<std::size_t>(complete));
+        ends.reserve(static_cast<std::size_t>(complete));
         places.perRow = static_cast<int>(perRow);
         places.fields.reserve(static_cast<std::size_t>(complete) * perRow);
         if (kind == ItemKind::Element) {
@@ -193,6 +195,7 @@ class LiveReader {
                 places.fields.push_back(at[k]);
             }
             lines.push_back(at[0].line);
+            ends.push_back(at[perRow - 1].line);
         }
     }
 

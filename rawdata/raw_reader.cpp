@@ -143,11 +143,15 @@ TableCounts readControl(BlockReader& r, Frame& f) {
 
 // The rows of a table, its arrays allocated together for them.
 void readRows(BlockReader& r, const ModelTable& t, const Count& count, Frame& f,
-              std::vector<long>& lines) {
+              RecordLines& recordLines) {
     const long n = r.rows(count, static_cast<int>(t.columns.size()));
     t.allocate(f, n);
+    std::vector<long>& lines = recordLines.of(t.kind);
+    std::vector<long>& ends = recordLines.endsOf(t.kind);
     lines.clear();
+    ends.clear();
     lines.reserve(static_cast<std::size_t>(n));
+    ends.reserve(static_cast<std::size_t>(n));
     for (long i = 1; i <= n; ++i) {
         const Slot row{t.record, "", t.item, i};
         for (const ModelColumn& c : t.columns) {
@@ -159,6 +163,7 @@ void readRows(BlockReader& r, const ModelTable& t, const Count& count, Frame& f,
             }
             if (&c == &t.columns.front()) lines.push_back(r.line());
         }
+        ends.push_back(r.line());
     }
 }
 
@@ -171,7 +176,7 @@ void readModel(BlockReader& r, Frame& f, RecordLines& lines) {
             counts[k] = r.count(Slot{t.record, t.countLabel});
             f.*t.count = counts[k].n;
         }
-        readRows(r, t, counts[k], f, lines.of(t.kind));
+        readRows(r, t, counts[k], f, lines);
     }
 }
 

@@ -14,11 +14,18 @@ namespace korvel {
 struct RecordLines {
     // Entry i - 1 is the line (from 1) of the first field of row i.
     std::vector<long> element, node, constraint, nodalLoad, memberLoad;
+    // The same for the line of the last field of each row: a row may run
+    // over several lines.
+    struct Ends {
+        std::vector<long> element, node, constraint, nodalLoad, memberLoad;
+    } ends;
 
     void clear() { *this = RecordLines{}; }
 
-    // The lines of the rows of one table (a kind other than None).
+    // The first lines of the rows of one table (a kind other than None).
     std::vector<long>& of(ItemKind kind) { return *tableOf(*this, kind); }
+    // Their last lines.
+    std::vector<long>& endsOf(ItemKind kind) { return *tableOf(ends, kind); }
 
     // The line an error place refers to: its own line, else the line of the
     // row it names; 0 when it names none that was read.
@@ -39,8 +46,10 @@ struct RecordLines {
     }
 
     // The row typed on `line`: the last row that began on or before it,
-    // looked up in the table whose rows reach furthest without passing it.
-    // A line before every row (the heading, the control data) names none.
+    // looked up in the table whose rows reach furthest without passing it,
+    // as long as that row runs on to `line`. A line of no row (the heading,
+    // the control data, a count of loads, a line after the last row) names
+    // none.
     ItemRef itemAt(long line) const {
         ItemRef best;
         long bestLine = 0;
@@ -56,13 +65,16 @@ struct RecordLines {
                 best = ItemRef{kind, static_cast<long>(it - rows.begin()) + 1};
             }
         }
-        return best;
+        if (!best) return best;
+        const long last = at(*tableOf(ends, best.kind), best.row);
+        return last >= line ? best : ItemRef{};
     }
 
   private:
     const std::vector<long>* table(ItemKind kind) const { return tableOf(*this, kind); }
 
-    // &self.element ... for a const or a mutable RecordLines; nullptr for None.
+    // &self.element ... for a const or a mutable RecordLines or Ends;
+    // nullptr for None.
     template <class Self>
     static auto tableOf(Self& self, ItemKind kind) -> decltype(&self.element) {
         switch (kind) {

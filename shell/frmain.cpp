@@ -96,6 +96,10 @@ void Frmain::followTyping() {
     connect(graph_, &Frmgraph::itemClicked, this, &Frmain::showItem);
     pending_ = new PendingRow(*this, frame, this);
     connect(pending_, &PendingRow::pendingChanged, graph_, &Frmgraph::setPending);
+    // A row stored (its panel closes with the last) and a new model end the
+    // pending row.
+    connect(document_.get(), &FrameDocument::modelRead, pending_, &PendingRow::clear);
+    connect(document_.get(), &FrameDocument::textLoaded, pending_, &PendingRow::clear);
 }
 
 void Frmain::showItem(const ItemRef& item) {
@@ -127,6 +131,7 @@ void Frmain::buildWindow() {
     buildImageLists();
     sfile = new FileDialogControl(QStringLiteral("sfile"), this);
     graph_ = new Frmgraph(dialogs_, printer_, this);
+    graph_->keepInSight({Tsend1, Comend});
 
     buildMenus(menuBar(), *this);
     // A file dropped on a pane opens as one dropped on the window; the

@@ -43,6 +43,15 @@ LiveTyping::LiveTyping(PicoutControls& controls, FrameDocument& document, QObjec
     connect(&document_, &FrameDocument::reportChanged, this, [this](bool shown) {
         if (shown) clearReading();
     });
+    connect(&document_, &FrameDocument::modelRead, this, &LiveTyping::modelRead);
+    connect(&document_, &FrameDocument::textLoaded, this, [this] { readText_.clear(); });
+}
+
+// "输入完毕" read the text in Tsend1 into the model, or failed with a
+// reason; a new start leaves the model empty and read no text of the pane.
+void LiveTyping::modelRead(const QString& readError) {
+    const bool fromPane = !readError.isEmpty() || document_.frame.dataValid != 0;
+    readText_ = fromPane && holdsRawText() ? c_.Tsend1->toPlainText() : QString();
 }
 
 void LiveTyping::setEnabled(bool on) {
@@ -66,9 +75,13 @@ void LiveTyping::readNow() {
     if (!holdsRawText()) return clearReading();
     const QString text = c_.Tsend1->toPlainText();
     if (text.trimmed().isEmpty()) return clearReading();
+    // Once the user changed the text read last, the reading draws again,
+    // even when the text comes back to it.
+    const bool changed = text != readText_;
+    if (changed) readText_.clear();
     LiveReading reading = readLive(text.toStdString());
     showReading(reading);
-    document_.modelWasTyped(std::move(reading));
+    document_.modelWasTyped(std::move(reading), changed);
     followCursor();
 }
 
@@ -94,10 +107,13 @@ void LiveTyping::clearReading() {
     pane(c_)->setFieldMarks({});
 }
 
+// A blank line shows no row, though the reader counts it as an empty field.
 ItemRef LiveTyping::cursorItem() const {
     const LiveReading* reading = document_.typedModel();
     if (reading == nullptr || !holdsRawText()) return {};
-    return reading->lines.itemAt(c_.Tsend1->textCursor().blockNumber() + 1);
+    const QTextBlock line = c_.Tsend1->textCursor().block();
+    if (line.text().trimmed().isEmpty()) return {};
+    return reading->lines.itemAt(line.blockNumber() + 1);
 }
 
 void LiveTyping::followCursor() {

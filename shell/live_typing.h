@@ -54,12 +54,18 @@ class LiveTyping : public QObject {
     void clearReading();
     void followCursor();
 
+    void modelRead(const QString& readError);
+
     PicoutControls& c_;
     FrameDocument& document_;
     QTimer* pause_;
     QTimer* cursorPause_;
     bool enabled_ = true;
     ItemRef shownItem_;
+    // The text in Tsend1 that "输入完毕" read last: while the pane holds it
+    // unchanged, the picture keeps the outcome of its reading and its
+    // computation (a failure given back to the pane changes nothing).
+    QString readText_;
 };
 
 }  // namespace korvel

@@ -34,9 +34,9 @@ void FrameDocument::modelWasRead(const QString& readError) {
     Q_EMIT modelRead(readError);
 }
 
-void FrameDocument::modelWasTyped(LiveReading reading) {
+void FrameDocument::modelWasTyped(LiveReading reading, bool changed) {
     typed_ = std::make_unique<LiveReading>(std::move(reading));
-    Q_EMIT modelTyped();
+    if (changed) Q_EMIT modelTyped();
 }
 
 void FrameDocument::textWasLoaded(const QString& rawText) { Q_EMIT textLoaded(rawText); }

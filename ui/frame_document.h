@@ -75,8 +75,11 @@ class FrameDocument : public QObject {
     // are the error's.
     void computationHasEnded(bool ok, const ErrorPlace& place = {}, const QString& reason = {});
     // The raw data text being typed was read as far as it goes, into a
-    // model of its own (never into `frame`).
-    void modelWasTyped(LiveReading reading);
+    // model of its own (never into `frame`). `changed`: the text is not the
+    // one the model was read from last; that one is kept for its lines
+    // without a signal, so the windows go on showing the outcome of its
+    // reading and computation until the user changes it.
+    void modelWasTyped(LiveReading reading, bool changed = true);
     // That reading, or null while none was made since the last new start.
     const LiveReading* typedModel() const { return typed_.get(); }
 

@@ -5,6 +5,7 @@
 #include <QPainter>
 #include <QPointer>
 #include <QTextBlock>
+#include <QTimer>
 #include <QToolTip>
 #include <algorithm>
 
@@ -13,6 +14,8 @@ namespace korvel {
 namespace {
 
 const QColor kFaultLineColor(255, 200, 200);
+// The picture's halo, lighter: the line of the row the picture points at.
+const QColor kShownLineColor(190, 222, 255);
 const QColor kFieldMarkColor(220, 0, 0);
 const QColor kNumberColor(128, 128, 128);
 const QColor kMarginColor(240, 240, 240);
@@ -62,7 +65,10 @@ int fieldEnd(const QString& line, int start) {
 }  // namespace
 
 RawTextEdit::RawTextEdit(QWidget* parent)
-    : QPlainTextEdit(parent), numbers_(new LineNumberArea(this)) {
+    : QPlainTextEdit(parent), numbers_(new LineNumberArea(this)), flash_(new QTimer(this)) {
+    flash_->setSingleShot(true);
+    flash_->setInterval(kFlashMs);
+    connect(flash_, &QTimer::timeout, this, &RawTextEdit::applySelections);
     connect(this, &QPlainTextEdit::blockCountChanged, this, [this] { updateMargin(); });
     connect(this, &QPlainTextEdit::updateRequest, this, &RawTextEdit::updateNumbers);
     // An edit makes the mark stale: the user is correcting the fault.
@@ -89,6 +95,8 @@ void RawTextEdit::setDocumentOfLines(std::unique_ptr<QTextDocument> document, qs
     // The edit's first document belongs to the edit's text control, which
     // deletes it when it is replaced; one set here belongs to the edit.
     const QPointer<QTextDocument> old = this->document();
+    // The flashed line is one of the old document.
+    flash_->stop();
     document->setParent(this);
     setDocument(document.release());
     if (old != nullptr && old->parent() == this) delete old;
@@ -155,6 +163,7 @@ void RawTextEdit::clearFault() {
 void RawTextEdit::applySelections() {
     QList<QTextEdit::ExtraSelection> all;
     if (faultLine_ > 0) all << faultMark_;
+    if (flash_->isActive()) all << flashMark_;
     for (const QTextEdit::ExtraSelection& s : fieldMarks_) all << s;
     setExtraSelections(all);
 }
@@ -202,6 +211,15 @@ void RawTextEdit::showLine(long line) {
     if (!block.isValid()) return;
     setTextCursor(QTextCursor(block));
     ensureCursorVisible();
+    flashMark_.format.setBackground(kShownLineColor);
+    flashMark_.format.setProperty(QTextFormat::FullWidthSelection, true);
+    flashMark_.cursor = QTextCursor(block);
+    flash_->start();
+    applySelections();
+}
+
+long RawTextEdit::flashedLine() const {
+    return flash_->isActive() ? flashMark_.cursor.blockNumber() + 1 : 0;
 }
 
 // The pointer over an underlined field shows why it is wrong.

@@ -10,6 +10,8 @@
 #include <memory>
 #include <vector>
 
+class QTimer;
+
 namespace korvel {
 
 // A faulty field of the text: where it stands and why it is wrong.
@@ -42,9 +44,14 @@ class RawTextEdit : public QPlainTextEdit {
         QString reason;
     };
     std::vector<ShownMark> fieldMarks() const;
-    // Puts the cursor at the start of line `line` (from 1) and scrolls it
-    // into view; a line beyond the text does nothing.
+    // Puts the cursor at the start of line `line` (from 1), scrolls it into
+    // view and highlights the line for kFlashMs (in a colour apart from a
+    // fault's), so that it shows while another window is active; a line
+    // beyond the text does nothing.
     void showLine(long line);
+    static constexpr int kFlashMs = 1000;
+    // The line highlighted by showLine (from 1), 0 once its time is over.
+    long flashedLine() const;
 
     // Shows `document` (a plain-text document of `lines` lines) in place of
     // the current one, which it deletes, widening the line-number margin
@@ -67,8 +74,10 @@ class RawTextEdit : public QPlainTextEdit {
     void applySelections();
 
     QWidget* numbers_;
+    QTimer* flash_;
     long faultLine_ = 0;
     QTextEdit::ExtraSelection faultMark_;
+    QTextEdit::ExtraSelection flashMark_;
     std::vector<QTextEdit::ExtraSelection> fieldMarks_;
     std::vector<QString> fieldReasons_;
     int digits_ = 0;

@@ -16,4 +16,16 @@ QRect screenArea(const QWidget* window);
 // the area, so that its outer rectangle lies wholly within screenArea.
 void keepOnScreen(QWidget* window);
 
+// The outer rectangle of a window that opens beside `owner` (the outer
+// rectangle of the window it belongs to) within `area`: `wanted` across
+// and down as far as the area holds it, no narrower than `least`. It goes
+// to the right of `owner`, else to its left, where that side has room for
+// half of `wanted` across (and for `least`); else over the part of `owner`
+// right of `clear` (a pane of `owner` that must stay in sight), as wide as
+// the area leaves there, and only where that is narrower than `least` over
+// the right edge of `clear`. Its top is the owner's, moved up as far as
+// its height needs.
+QRect besideRect(const QSize& wanted, int least, const QRect& owner, const QRect& clear,
+                 const QRect& area);
+
 }  // namespace korvel

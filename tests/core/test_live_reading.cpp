@@ -81,6 +81,42 @@ TEST(LiveReading, CompleteExampleReadsTheWholeModel) {
     }
 }
 
+// The row on each line, which the picture highlights for the text cursor:
+// the example with element 1 over lines 3 and 4 and a line end after the
+// last row. A line of no row (heading, control data, a count, the empty
+// last line) names none; the reader of "输入完毕" records the same lines as
+// the live reading.
+TEST(LiveReading, NamesTheRowOnALine) {
+    std::vector<std::string> lines = kExampleLines;
+    lines[2] = "1,2";
+    lines.insert(lines.begin() + 3, "1,2");
+    const std::string text = test::joined(lines, "\n") + "\n";
+    const LiveReading live = readLive(text);
+    ASSERT_EQ(live.state, LiveState::Complete) << live.message;
+    Frame f;
+    RecordLines read;
+    giandata(f, text, read);
+    const ItemRef none;
+    const std::pair<long, ItemRef> expected[] = {
+        {1, none},
+        {2, none},
+        {3, {ItemKind::Element, 1}},
+        {4, {ItemKind::Element, 1}},
+        {5, {ItemKind::Element, 2}},
+        {8, {ItemKind::Node, 3}},
+        {14, {ItemKind::Constraint, 6}},
+        {15, none},
+        {16, {ItemKind::NodalLoad, 1}},
+        {17, none},
+        {18, {ItemKind::MemberLoad, 1}},
+        {19, none},
+    };
+    for (const auto& [line, item] : expected) {
+        EXPECT_EQ(live.lines.itemAt(line), item) << "line " << line;
+        EXPECT_EQ(read.itemAt(line), item) << "line " << line << ", read by giandata";
+    }
+}
+
 struct TruncationCase {
     const char* name;
     std::string text;

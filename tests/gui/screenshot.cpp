@@ -59,8 +59,8 @@ void pickPicture(QComboBox* box, int index) {
 // has passed: the row being typed is drawn dashed.
 bool saveWithPicture(Frmain& w, const QString& path) {
     Frmgraph& g = w.graphWindow();
-    g.resize(640, 480);
     g.showWindow();
+    g.resize(640, 480);
     QEventLoop pause;
     QTimer::singleShot(600, &pause, &QEventLoop::quit);
     pause.exec();

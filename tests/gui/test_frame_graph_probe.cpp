@@ -129,7 +129,7 @@ TEST_F(GraphProbeTest, AClickInTheModelViewNamesTheRowUnderIt) {
     EXPECT_TRUE(readOut().isEmpty()) << "no read-out of the model";
 }
 
-TEST_F(GraphProbeTest, HighlightAndPendingRowStayUntilReplaced) {
+TEST_F(GraphProbeTest, HighlightStaysUntilReplacedThePendingRowUntilANewModel) {
     computeTyped(kExamplePaneText, MsgAnswer::No);
     openWindow();
     const PictureInput plain = input();
@@ -142,11 +142,9 @@ TEST_F(GraphProbeTest, HighlightAndPendingRowStayUntilReplaced) {
 
     computeTyped(kExamplePaneText);
     EXPECT_EQ(input().highlight, (ItemRef{ItemKind::Element, 2})) << "kept for the new content";
-    EXPECT_EQ(input().pending.members.size(), 1u);
+    EXPECT_TRUE(pendingEmpty(input().pending)) << "no row is pending in a new model";
     graph().setHighlight({});
-    graph().setPending({});
     EXPECT_FALSE(input().highlight);
-    EXPECT_TRUE(pendingEmpty(input().pending));
     showView(0);
     PictureInput computedModel = expectedInput(kExamplePaneText);
     expectPicture(computedModel, View::Model);

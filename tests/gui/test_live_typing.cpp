@@ -119,6 +119,17 @@ TEST_F(LiveTypingTest, ThePictureDrawsWhatWasReadAndFollowsTheCursor) {
     tsend1().setTextCursor(QTextCursor(tsend1().document()->findBlockByNumber(14)));
     QTest::qWait(LiveTyping::kCursorPauseMs + 100);
     EXPECT_EQ(main().graphWindow().highlight(), (ItemRef{ItemKind::NodalLoad, 1}));
+    // Line 14 holds the count of nodal loads, no row; so does a blank line.
+    tsend1().setTextCursor(QTextCursor(tsend1().document()->findBlockByNumber(13)));
+    QTest::qWait(LiveTyping::kCursorPauseMs + 100);
+    EXPECT_FALSE(main().graphWindow().highlight()) << "a count line highlights nothing";
+    type(exampleLines(17) + QStringLiteral("\n"));
+    tsend1().setTextCursor(QTextCursor(tsend1().document()->findBlockByNumber(14)));
+    QTest::qWait(LiveTyping::kCursorPauseMs + 100);
+    ASSERT_EQ(main().graphWindow().highlight(), (ItemRef{ItemKind::NodalLoad, 1}));
+    tsend1().moveCursor(QTextCursor::End);
+    QTest::qWait(LiveTyping::kCursorPauseMs + 100);
+    EXPECT_FALSE(main().graphWindow().highlight()) << "the blank line after the last row";
 }
 
 TEST_F(LiveTypingTest, AClickInThePictureLeadsToTheLine) {
@@ -129,6 +140,20 @@ TEST_F(LiveTypingTest, AClickInThePictureLeadsToTheLine) {
     EXPECT_EQ(tsend1().textCursor().positionInBlock(), 0);
     Q_EMIT main().graphWindow().itemClicked(ItemRef{ItemKind::Constraint, 6});
     EXPECT_EQ(tsend1().textCursor().blockNumber() + 1, 13);
+    // The line shows while the picture window keeps the focus: highlighted
+    // for a while.
+    EXPECT_EQ(tsend1().flashedLine(), 13);
+    const auto highlighted = [&] {
+        for (const QTextEdit::ExtraSelection& s : tsend1().extraSelections()) {
+            if (s.format.property(QTextFormat::FullWidthSelection).toBool())
+                return s.cursor.blockNumber() + 1;
+        }
+        return 0;
+    };
+    EXPECT_EQ(highlighted(), 13);
+    QTest::qWait(RawTextEdit::kFlashMs + 100);
+    EXPECT_EQ(tsend1().flashedLine(), 0);
+    EXPECT_EQ(highlighted(), 0) << "the highlight is gone after a while";
 }
 
 TEST_F(LiveTypingTest, AReportInThePaneIsNotRead) {
@@ -160,6 +185,44 @@ TEST_F(LiveGuidedTest, TheRowBeingTypedIsDrawnDashed) {
     EXPECT_TRUE(pending.nodes[0].valid);
     EXPECT_EQ(pending.nodes[0].x, 2.5);
     EXPECT_EQ(pending.nodes[0].y, 3);
+}
+
+// The dashed row is the row not yet stored: storing it, or a new model,
+// ends it (the fields keep their texts), and it comes back with an edit.
+TEST_F(LiveGuidedTest, ThePendingRowEndsWhenStoredAndWithANewModel) {
+    const auto pending = [&] { return w->graphWindow().content().input.pending; };
+    walkTo(3);
+    fill(QStringLiteral("T4(0)"), QStringLiteral("0"));
+    fill(QStringLiteral("T4(1)"), QStringLiteral("0"));
+    QTest::qWait(PendingRow::kPauseMs + 100);
+    ASSERT_EQ(pending().nodes.size(), 1u);
+    next();
+    QTest::qWait(PendingRow::kPauseMs + 100);
+    EXPECT_TRUE(pendingEmpty(pending())) << "node 1 is stored, drawn once";
+    fill(QStringLiteral("T4(1)"), QStringLiteral("4"));
+    QTest::qWait(PendingRow::kPauseMs + 100);
+    ASSERT_EQ(pending().nodes.size(), 2u) << "node 2 being typed";
+    EXPECT_EQ(pending().nodes[1].y, 4);
+
+    // A new start on the classic road draws nothing of it.
+    ::korvel::test::choose(w, QStringLiteral("mnucomput"));
+    dialogs.answer(MsgAnswer::No);
+    ProgramTest::choose(0);
+    QTest::qWait(PendingRow::kPauseMs + 100);
+    EXPECT_TRUE(pendingEmpty(pending()));
+}
+
+TEST_F(LiveGuidedTest, TheLastRowStoredIsNotPendingAnyMore) {
+    walkTo(7);
+    confirmLoadCount(QStringLiteral("Comyes1"), QStringLiteral("1"));
+    pick(QStringLiteral("ICombo2"), 1);
+    QTest::qWait(PendingRow::kPauseMs + 100);
+    ASSERT_EQ(w->graphWindow().content().input.pending.memberLoads.size(), 1u);
+    next();
+    QTest::qWait(PendingRow::kPauseMs + 100);
+    EXPECT_TRUE(pendingEmpty(w->graphWindow().content().input.pending));
+    EXPECT_EQ(w->graphWindow().content().input.results.model.memberLoads.size(), 1u)
+        << "drawn once, as stored";
 }
 
 TEST_F(LiveGuidedTest, AClickInThePictureSelectsTheListRow) {
