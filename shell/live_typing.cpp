@@ -49,9 +49,11 @@ LiveTyping::LiveTyping(PicoutControls& controls, FrameDocument& document, QObjec
 
 // "输入完毕" read the text in Tsend1 into the model, or failed with a
 // reason; a new start leaves the model empty and read no text of the pane.
+// The pane may still count as showing a report here (a text put over the
+// report of an earlier computation): "输入完毕" reads whatever it holds.
 void LiveTyping::modelRead(const QString& readError) {
     const bool fromPane = !readError.isEmpty() || document_.frame.dataValid != 0;
-    readText_ = fromPane && holdsRawText() ? c_.Tsend1->toPlainText() : QString();
+    readText_ = fromPane ? c_.Tsend1->toPlainText() : QString();
 }
 
 void LiveTyping::setEnabled(bool on) {

@@ -60,6 +60,19 @@ INSTANTIATE_TEST_SUITE_P(
                       OutcomeCase{"computed", exampleText, false, "计算成功", kAllViews}),
     [](const ::testing::TestParamInfo<OutcomeCase>& info) { return std::string(info.param.name); });
 
+// A text put over the report of an earlier computation and computed in
+// vain keeps its failure in the picture too.
+TEST_F(GraphTest, AFailureOfATextPutOverAReportStays) {
+    openWindow();
+    computeTyped(kExamplePaneText);
+    ASSERT_TRUE(main().hasReport());
+    computeTyped(mechanismText(), MsgAnswer::Yes, true);
+    const QString outcome = note();
+    ASSERT_TRUE(outcome.startsWith(QStringLiteral("计算失败：结构可变"))) << outcome.toStdString();
+    QTest::qWait(LiveTyping::kPauseMs + 200);
+    EXPECT_EQ(note(), outcome);
+}
+
 // A text that cannot be read stays marked as such while it is unchanged,
 // though "输入完毕" was pressed before the pause of the typing ended.
 TEST_F(GraphTest, AnUnreadableTextStaysUnreadUntilEdited) {
