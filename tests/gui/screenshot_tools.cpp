@@ -13,6 +13,8 @@ namespace korvel::test {
 MsgAnswer YesDialogs::message(const QString& prompt, const QString& title, MsgIcon,
                               MsgButtons buttons, const QString& reason) {
     std::fprintf(stderr, "[%s] %s %s\n", qPrintable(title), qPrintable(prompt), qPrintable(reason));
+    // "您要存盘吗？" before a new start: the pictures keep nothing.
+    if (buttons == MsgButtons::YesNoCancel) return MsgAnswer::No;
     return buttons == MsgButtons::Ok ? MsgAnswer::Ok : MsgAnswer::Yes;
 }
 

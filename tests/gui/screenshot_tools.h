@@ -10,7 +10,8 @@ class QWidget;
 
 namespace korvel::test {
 
-// Says yes to every question and tells on standard error what it was asked.
+// Says yes to every question (no to "您要存盘吗？") and tells on standard
+// error what it was asked.
 class YesDialogs : public Dialogs {
   public:
     MsgAnswer message(const QString& prompt, const QString& title, MsgIcon icon, MsgButtons buttons,
