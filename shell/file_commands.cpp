@@ -153,16 +153,12 @@ bool FileCommands::saveThroughTsend(const QString& title, const QString& filter,
 }
 
 // Saves the raw data text of the frame: the text of the computation whose
-// report is shown, else the text typed (or loaded) in the left pane, else
-// the guided input as far as it went. Tsend2 is not read: after a pane
-// toggle it may hold the format guide, which is no data.
+// report is shown, else the guided input as far as it went, else the text
+// typed (or loaded) in the left pane. Tsend2 is not read: after a pane
+// toggle it may hold the format guide, which is no data. Once a model was
+// read anew after the report, the left pane holds the text read.
 void FileCommands::mnusaved_Click() {
-    QString text;
-    if (document_.hasReport()) {
-        text = document_.computedRawText();
-    } else {
-        text = c_.Tsend1->toPlainText();
-    }
+    QString text = document_.hasReport() ? document_.computedRawText() : QString();
     if (text.isEmpty() && guidedRowsEntered()) {
         hooks_.headingsToFrame();
         try {
@@ -172,6 +168,7 @@ void FileCommands::mnusaved_Click() {
             return;
         }
     }
+    if (text.isEmpty()) text = c_.Tsend1->toPlainText();
     if (text.isEmpty()) {
         dialogs_.message(QStringLiteral("还没有原始数据：请先输入数据，再保存原始数据。"),
                          kFileTitle, MsgIcon::Information, MsgButtons::Ok);

@@ -102,6 +102,18 @@ TEST_F(SaveRawDataTest, SavesTheTypedTextBeforeAnyComputationUnderADatName) {
         << "the typed text counts as saved";
 }
 
+// A text typed over the report and read in vain is the raw data now.
+TEST_F(SaveRawDataTest, SavesATextTypedOverTheReportOnceItWasRead) {
+    computeTyped(kExamplePaneText, false);
+    const QString typed = QStringLiteral("\"x\",\"y\",\"\"\n200,abc");
+    control<QPlainTextEdit>(&main(), QStringLiteral("Tsend1")).clear();
+    typeInto(&main(), QStringLiteral("Tsend1"), typed);
+    dialogs.answer(MsgAnswer::Ok);  // "数据格式有误，请你检查！"
+    click(&main(), QStringLiteral("Comend"));
+    ASSERT_EQ(dialogs.messages.back().prompt, QStringLiteral("数据格式有误，请你检查！"));
+    EXPECT_EQ(saveAs(dir.filePath(QStringLiteral("typed.dat"))), gbkCrLf(typed));
+}
+
 TEST_F(SaveRawDataTest, NothingToSaveSaysSoAndOpensNoDialog) {
     dialogs.answer(MsgAnswer::Ok);
     menu("mnusaved");
