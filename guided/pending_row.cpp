@@ -102,7 +102,18 @@ PendingRow::PendingRow(const FrmplanControls& controls, const EditedFrame& frame
 
 void PendingRow::clear() {
     pause_->stop();
+    held_ = false;
     Q_EMIT pendingChanged(FrameModel{});
+}
+
+void PendingRow::setPaused(bool on) {
+    if (on) {
+        held_ = held_ || pause_->isActive();
+        pause_->stop();
+    } else if (held_) {
+        held_ = false;
+        pause_->start();
+    }
 }
 
 }  // namespace korvel

@@ -36,6 +36,9 @@ class PendingRow : public QObject {
     // The row was stored, or the model is a new one: no row is pending until
     // a field is edited again (the fields keep the texts of the row stored).
     void clear();
+    // While a computation runs the pending row is not read (its fields
+    // cannot change meanwhile); a reading that was due comes after it.
+    void setPaused(bool on);
 
   Q_SIGNALS:
     void pendingChanged(const korvel::FrameModel& pending);
@@ -44,6 +47,7 @@ class PendingRow : public QObject {
     const FrmplanControls& c_;
     const EditedFrame& frame_;
     QTimer* pause_;
+    bool held_ = false;  // a reading was due when the pause began
 };
 
 }  // namespace korvel

@@ -104,6 +104,22 @@ class WindowHooks : public MainHooks {
     ComputationProgress& progress_;
 };
 
+// Tells the window that a computation runs, for as long as it runs.
+class Computing {
+  public:
+    explicit Computing(const std::function<void(bool)>& hook) : hook_(hook) {
+        if (hook_) hook_(true);
+    }
+    ~Computing() {
+        if (hook_) hook_(false);
+    }
+    Computing(const Computing&) = delete;
+    Computing& operator=(const Computing&) = delete;
+
+  private:
+    const std::function<void(bool)>& hook_;
+};
+
 }  // namespace
 
 ComputationCommand::ComputationCommand(PicoutControls& controls, QFrame& frmplan,
@@ -151,6 +167,7 @@ void ComputationCommand::Commdf_Click() {
     bool ok = false;
     bool toggled = false;
     {
+        const Computing computing(hooks_.computing);
         BusyCursor busy;
         ComputationProgress progress(c_.Picout->window());
         PaneReport report(c_.Tsend1->document()->defaultFont());

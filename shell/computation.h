@@ -27,6 +27,8 @@ struct ComputationHooks {
     std::function<void()> headingsFromFrame;
     // The pane toggle "Comsee", pressed once a computation ended.
     std::function<void()> togglePanes;
+    // A computation begins (true) and ends (false).
+    std::function<void(bool)> computing;
 };
 
 class ComputationCommand {

@@ -193,6 +193,10 @@ void Frmain::buildCommands() {
     computing.headingsToFrame = [this] { headingsToFrame(); };
     computing.headingsFromFrame = [this] { headingsFromFrame(); };
     computing.togglePanes = [this] { classic_->Comsee_Click(); };
+    computing.computing = [this](bool on) {
+        live_->setPaused(on);
+        pending_->setPaused(on);
+    };
     sheet_ = std::make_unique<SheetCommands>(*this, *sfile, dialogs_, printer_);
     computation_ = std::make_unique<ComputationCommand>(*this, *Frmplan, *document_, dialogs_,
                                                         std::move(computing));

@@ -37,8 +37,7 @@ LiveTyping::LiveTyping(PicoutControls& controls, FrameDocument& document, QObjec
     connect(pause_, &QTimer::timeout, this, &LiveTyping::readNow);
     connect(cursorPause_, &QTimer::timeout, this, &LiveTyping::followCursor);
     connect(c_.Tsend1, &QPlainTextEdit::textChanged, this, &LiveTyping::textChanged);
-    connect(c_.Tsend1, &QPlainTextEdit::cursorPositionChanged, cursorPause_,
-            qOverload<>(&QTimer::start));
+    connect(c_.Tsend1, &QPlainTextEdit::cursorPositionChanged, this, &LiveTyping::cursorMoved);
     // A report in the pane is no text being typed.
     connect(&document_, &FrameDocument::reportChanged, this, [this](bool shown) {
         if (shown) clearReading();
@@ -64,9 +63,37 @@ void LiveTyping::setEnabled(bool on) {
     }
 }
 
+void LiveTyping::setPaused(bool on) {
+    if (on == paused_) return;
+    paused_ = on;
+    if (on) {
+        readHeld_ = pause_->isActive();
+        cursorHeld_ = cursorPause_->isActive();
+        pause_->stop();
+        cursorPause_->stop();
+        return;
+    }
+    if (readHeld_) pause_->start();
+    if (cursorHeld_) cursorPause_->start();
+    readHeld_ = cursorHeld_ = false;
+}
+
 // Each keystroke only restarts the pause.
 void LiveTyping::textChanged() {
-    if (enabled_) pause_->start();
+    if (!enabled_) return;
+    if (paused_) {
+        readHeld_ = true;
+        return;
+    }
+    pause_->start();
+}
+
+void LiveTyping::cursorMoved() {
+    if (paused_) {
+        cursorHeld_ = true;
+        return;
+    }
+    cursorPause_->start();
 }
 
 // Tsend1 holds the raw data text unless it shows a report.

@@ -32,6 +32,10 @@ class LiveTyping : public QObject {
     // Reading while typing can be switched off (to compare its cost).
     void setEnabled(bool on);
     bool enabled() const { return enabled_; }
+    // While a computation runs nothing is read, nor is the cursor followed
+    // (the computation lets the window paint, and with it run timers): what
+    // changed meanwhile is read after the pause, once it ends.
+    void setPaused(bool on);
 
     // Reads the text now, as the pause would.
     void readNow();
@@ -49,6 +53,7 @@ class LiveTyping : public QObject {
 
   private:
     void textChanged();
+    void cursorMoved();
     bool holdsRawText() const;
     void showReading(const LiveReading& reading);
     void clearReading();
@@ -61,6 +66,9 @@ class LiveTyping : public QObject {
     QTimer* pause_;
     QTimer* cursorPause_;
     bool enabled_ = true;
+    bool paused_ = false;
+    bool readHeld_ = false;    // a reading is due once the pause ends
+    bool cursorHeld_ = false;  // and so is following the cursor
     ItemRef shownItem_;
     // The text in Tsend1 that "输入完毕" read last: while the pane holds it
     // unchanged, the picture keeps the outcome of its reading and its

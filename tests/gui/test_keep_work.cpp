@@ -23,7 +23,16 @@
 namespace korvel::test {
 namespace {
 
-enum class Work { Nothing, Typed, LoadedFile, GuidedTitleOnly, GuidedPartway, GuidedAll, Report };
+enum class Work {
+    Nothing,
+    Typed,
+    LoadedFile,
+    GuidedTitleOnly,
+    GuidedControlData,
+    GuidedPartway,
+    GuidedAll,
+    Report
+};
 enum class Leave { Exit, CloseMain, CloseStartAfterNew };
 
 struct KeepCase {
@@ -79,6 +88,9 @@ class KeepWorkTest : public GuidedTest, public ::testing::WithParamInterface<Kee
             case Work::GuidedTitleOnly:
                 walkTo(1);
                 break;
+            case Work::GuidedControlData:
+                walkTo(2);  // the control data confirmed, the member panel open
+                break;
             case Work::GuidedPartway:
                 walkTo(3);  // the members entered, the node panel open
                 break;
@@ -113,6 +125,12 @@ class KeepWorkTest : public GuidedTest, public ::testing::WithParamInterface<Kee
             EXPECT_EQ(file, gbkCrLf(reportShown));
         } else if (work == Work::GuidedAll) {
             EXPECT_EQ(normalized(file), normalized(gbkCrLf(firstTextsRawData(w->T1[2]->text()))));
+        } else if (work == Work::GuidedControlData) {
+            // Readable raw data: the control data as entered, the rows zeros.
+            Frame f;
+            ASSERT_NO_THROW(giandata(f, decodeText(file.toStdString())));
+            EXPECT_GT(f.elementCount, 0);
+            EXPECT_GT(f.nodeCount, 0);
         } else if (work == Work::GuidedPartway) {
             // Readable raw data: the members as entered, the rest zeros.
             Frame f;
@@ -188,6 +206,8 @@ INSTANTIATE_TEST_SUITE_P(
         KeepCase{"loaded_file_yes_saves_raw_data", Work::LoadedFile, Leave::Exit, MsgAnswer::Yes,
                  kRaw},
         KeepCase{"guided_title_only_exit", Work::GuidedTitleOnly, Leave::Exit, MsgAnswer::Ok, ""},
+        KeepCase{"guided_control_data_exit_yes", Work::GuidedControlData, Leave::Exit,
+                 MsgAnswer::Yes, kRaw},
         KeepCase{"guided_partway_close_yes", Work::GuidedPartway, Leave::CloseMain, MsgAnswer::Yes,
                  kRaw},
         KeepCase{"guided_all_exit_yes", Work::GuidedAll, Leave::Exit, MsgAnswer::Yes, kRaw},

@@ -56,6 +56,29 @@ class LiveTypingTest : public ProgramTest {
     }
 };
 
+// The computation lets the window paint (its message boxes and progress
+// run events): the reading that was due waits until it has ended.
+TEST_F(LiveTypingTest, NothingIsReadWhileAComputationRuns) {
+    // Pinned at node 1 only: the frame turns about it.
+    const QString mechanism = QStringLiteral(
+        "\"可变\",\"M\",\"\"\n200,2,3,2,1\n1,2,1,2\n2,3,1,2\n0,0\n0,4\n6,4\n11,0\n12,0\n"
+        "1\n2,10,0,0\n0\n");
+    tsend1().setPlainText(mechanism);  // the pause of the reading begins
+    ASSERT_TRUE(labread().text().isEmpty());
+    QString readMeanwhile = QStringLiteral("no box");
+    dialogs.onMessage = [&](const MessageCall& m) {
+        if (m.title != QStringLiteral("计算出错：")) return;
+        QTest::qWait(LiveTyping::kPauseMs + 200);
+        readMeanwhile = labread().text();
+    };
+    dialogs.answer(MsgAnswer::Yes);
+    dialogs.answer(MsgAnswer::Ok);
+    click(&main(), QStringLiteral("Comend"));
+    EXPECT_EQ(readMeanwhile, QString()) << "read during the computation";
+    QTest::qWait(LiveTyping::kPauseMs + 200);
+    EXPECT_FALSE(labread().text().isEmpty()) << "read once it ended";
+}
+
 struct ReadCase {
     const char* name;
     std::size_t lines;
