@@ -19,14 +19,24 @@ set(allowed_graph ${core} picture ui graph)
 set(allowed_shell ${core} picture ui review guided graph shell)
 set(allowed_apps ${core} picture ui review guided graph shell apps)
 
+# Every spelling of an include counts: quotes or angle brackets, blanks
+# after the hash, and a path through ".." (from the include root, or from
+# the including file's folder when it starts with a dot).
+set(folders model report loads rawdata analysis results picture ui review guided graph shell apps)
 set(faults "")
-foreach(folder model report loads rawdata analysis results picture ui review guided graph shell apps)
+foreach(folder ${folders})
     file(GLOB files "${SOURCE_DIR}/${folder}/*.cpp" "${SOURCE_DIR}/${folder}/*.h")
     foreach(f ${files})
-        file(STRINGS "${f}" lines REGEX "^#include \"[a-z_]+/")
+        file(STRINGS "${f}" lines REGEX "^[ \t]*#[ \t]*include[ \t]*[<\"]")
         foreach(line ${lines})
-            string(REGEX REPLACE "^#include \"([a-z_]+)/.*" "\\1" used "${line}")
-            if(NOT used IN_LIST allowed_${folder})
+            string(REGEX REPLACE "^[ \t]*#[ \t]*include[ \t]*[<\"]([^\">]*)[\">].*" "\\1" path
+                "${line}")
+            if(path MATCHES "^\\.")
+                set(path "${folder}/${path}")
+            endif()
+            cmake_path(NORMAL_PATH path)
+            string(REGEX MATCH "^[^/]+" used "${path}")
+            if(used IN_LIST folders AND NOT used IN_LIST allowed_${folder})
                 file(RELATIVE_PATH name "${SOURCE_DIR}" "${f}")
                 string(APPEND faults "\n  ${name} includes ${used}/, a folder above ${folder}/")
             endif()
