@@ -1,16 +1,27 @@
 #include "gui_helpers.h"
 
 #include <QApplication>
+#include <QFile>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPlainTextEdit>
 #include <QTextEdit>
 
+#include "rawdata/codec.h"
 #include "ui/mirror_pane.h"
 
 namespace korvel::test {
 
 bool shownIn(const QWidget& w) { return w.isVisibleTo(w.window()); }
+
+QByteArray readBytes(const QString& path) {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+QByteArray gbkCrLf(const QString& text) {
+    return QByteArray::fromStdString(encodeGbk(toCrLf(text.toStdString())));
+}
 
 QString textOf(QObject* root, const QString& name) {
     QWidget& pane = control(root, name);

@@ -4,6 +4,7 @@
 
 #include <QAbstractButton>
 #include <QAction>
+#include <QByteArray>
 #include <QString>
 #include <QWidget>
 #include <stdexcept>
@@ -51,6 +52,11 @@ void moveMouseOver(QWidget* w);
 // The text of the pane `name` as the program reads it: a plain or rich text
 // box, or the report's mirror Tsend (filled first, as printing reads it).
 QString textOf(QObject* root, const QString& name);
+
+// The bytes of a file, empty when it cannot be read.
+QByteArray readBytes(const QString& path);
+// `text` as the program saves it: GBK with CR LF line ends.
+QByteArray gbkCrLf(const QString& text);
 
 // The widget the user sees at `pos` (in `window`'s coordinates).
 QWidget* widgetAt(QWidget* window, QPoint pos);

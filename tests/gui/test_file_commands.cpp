@@ -30,19 +30,9 @@ namespace {
 const QString kDataFilter = QStringLiteral("数据文件 (*.dat)|*.dat");
 const QString kReportFilter = QStringLiteral("结果文件 (*.out)|*.out");
 
-QByteArray readBytes(const QString& path) {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) return {};
-    return file.readAll();
-}
-
 bool writeBytes(const QString& path, const QByteArray& bytes) {
     QFile file(path);
     return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
-}
-
-QByteArray gbkCrLf(const QString& text) {
-    return QByteArray::fromStdString(encodeGbk(toCrLf(text.toStdString())));
 }
 
 class FileCommandTest : public ProgramTest {

@@ -44,15 +44,6 @@ struct KeepCase {
     friend void PrintTo(const KeepCase& c, std::ostream* os) { *os << c.name; }
 };
 
-QByteArray readBytes(const QString& path) {
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
-QByteArray gbkCrLf(const QString& text) {
-    return QByteArray::fromStdString(encodeGbk(toCrLf(text.toStdString())));
-}
-
 // A raw data file read back and written in the normalized form.
 std::string normalized(const QByteArray& file) {
     Frame f;

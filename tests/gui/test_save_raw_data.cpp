@@ -20,16 +20,6 @@
 namespace korvel::test {
 namespace {
 
-QByteArray readBytes(const QString& path) {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) return {};
-    return file.readAll();
-}
-
-QByteArray gbkCrLf(const QString& text) {
-    return QByteArray::fromStdString(encodeGbk(toCrLf(text.toStdString())));
-}
-
 // The written form of `text`, as a computation of it leaves it in Tsend2.
 QString writtenForm(const QString& text) {
     Frame f;
