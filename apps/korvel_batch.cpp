@@ -10,13 +10,13 @@
 #include <utility>
 
 #include "analysis/driver.h"
+#include "io/atomic_file.h"
+#include "io/codec.h"
+#include "io/report_file.h"
+#include "io/report_spool.h"
 #include "model/errors.h"
 #include "model/frame.h"
-#include "rawdata/atomic_file.h"
-#include "rawdata/codec.h"
 #include "rawdata/raw_reader.h"
-#include "rawdata/report_file.h"
-#include "rawdata/report_spool.h"
 #include "report/report.h"
 #include "results/frame_results.h"
 #include "results/results_json.h"

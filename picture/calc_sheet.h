@@ -12,8 +12,8 @@
 #include <string>
 #include <vector>
 
+#include "io/device_output.h"
 #include "picture/picture_input.h"
-#include "rawdata/device_output.h"
 
 class QPagedPaintDevice;
 class QPainter;
@@ -54,7 +54,7 @@ SheetInput sheetInput(const Frame& frame, std::vector<std::string> report,
 int paintSheet(QPainter& painter, QPagedPaintDevice& device, const SheetInput& input);
 
 // Writes the sheet as an A4 PDF with its fonts embedded, through an
-// AtomicFile (rawdata/atomic_file.h): a failure leaves no file and keeps
+// AtomicFile (io/atomic_file.h): a failure leaves no file and keeps
 // an old one. Needs a QGuiApplication. Throws FileError.
 void writeSheetPdf(const std::string& path, const SheetInput& input,
                    OutputWait wait = OutputWait::Never);

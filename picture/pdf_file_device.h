@@ -1,5 +1,5 @@
 // The device a PDF writer writes a file through: an AtomicFile
-// (rawdata/atomic_file.h), a temporary file beside the target renamed over
+// (io/atomic_file.h), a temporary file beside the target renamed over
 // it by commit(), so a failed write leaves no file and keeps an old one.
 //
 // It also mends the text map of every embedded font on its way through.
@@ -15,7 +15,7 @@
 #include <optional>
 #include <string>
 
-#include "rawdata/atomic_file.h"
+#include "io/atomic_file.h"
 
 namespace korvel {
 

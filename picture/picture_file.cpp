@@ -12,10 +12,10 @@
 #include <cctype>
 #include <string>
 
+#include "io/atomic_file.h"
 #include "model/errors.h"
 #include "picture/frame_painter.h"
 #include "picture/pdf_text.h"
-#include "rawdata/atomic_file.h"
 
 namespace korvel {
 

@@ -5,8 +5,8 @@
 #include <optional>
 #include <string>
 
+#include "io/device_output.h"
 #include "picture/picture_input.h"
-#include "rawdata/device_output.h"
 
 namespace korvel {
 
@@ -19,7 +19,7 @@ std::optional<PictureFormat> pictureFormat(const std::string& path);
 // higher than wide, else landscape.
 QPageLayout::Orientation pageOrientation(const PictureInput& input);
 
-// Draws `view` into `path` through an AtomicFile (rawdata/atomic_file.h).
+// Draws `view` into `path` through an AtomicFile (io/atomic_file.h).
 // Needs a QGuiApplication. Throws FileError when the file cannot be written.
 void writePictureFile(const std::string& path, const PictureInput& input, View view,
                       OutputWait wait = OutputWait::Never);

@@ -19,10 +19,10 @@
 #include <string>
 #include <utility>
 
+#include "io/atomic_file.h"
+#include "io/codec.h"
+#include "io/ordinary_file.h"
 #include "model/model_tables.h"
-#include "rawdata/atomic_file.h"
-#include "rawdata/codec.h"
-#include "rawdata/ordinary_file.h"
 #include "rawdata/raw_writer.h"
 #include "ui/controls.h"
 #include "ui/dialogs.h"

@@ -24,8 +24,8 @@
 #include <string>
 #include <utility>
 
-#include "rawdata/atomic_file.h"
-#include "rawdata/ordinary_file.h"
+#include "io/atomic_file.h"
+#include "io/ordinary_file.h"
 
 namespace korvel {
 

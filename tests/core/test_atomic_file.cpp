@@ -17,10 +17,10 @@
 #include <string>
 
 #include "common/fifo_reader.h"
+#include "io/atomic_file.h"
+#include "io/codec.h"
+#include "io/report_file.h"
 #include "model/errors.h"
-#include "rawdata/atomic_file.h"
-#include "rawdata/codec.h"
-#include "rawdata/report_file.h"
 
 namespace {
 

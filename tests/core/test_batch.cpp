@@ -11,8 +11,8 @@
 
 #include "common/batch_run.h"
 #include "common/case_printer.h"
-#include "rawdata/atomic_file.h"
-#include "rawdata/codec.h"
+#include "io/atomic_file.h"
+#include "io/codec.h"
 
 namespace {
 

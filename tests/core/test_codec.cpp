@@ -4,7 +4,7 @@
 #include <string>
 
 #include "common/case_printer.h"
-#include "rawdata/codec.h"
+#include "io/codec.h"
 
 namespace korvel {
 namespace {

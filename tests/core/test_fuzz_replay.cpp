@@ -10,9 +10,9 @@
 
 #include "common/analysis_fixture.h"
 #include "common/scratch_env.h"
+#include "io/atomic_file.h"
+#include "io/codec.h"
 #include "model/errors.h"
-#include "rawdata/atomic_file.h"
-#include "rawdata/codec.h"
 #include "rawdata/live_reading.h"
 
 namespace korvel {

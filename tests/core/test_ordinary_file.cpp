@@ -12,8 +12,8 @@
 #include <vector>
 
 #include "common/case_printer.h"
+#include "io/ordinary_file.h"
 #include "model/errors.h"
-#include "rawdata/ordinary_file.h"
 
 namespace korvel {
 namespace {

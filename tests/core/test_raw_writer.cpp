@@ -9,10 +9,10 @@
 #include "common/case_printer.h"
 #include "common/frame_builder.h"
 #include "common/scratch_env.h"
+#include "io/atomic_file.h"
+#include "io/codec.h"
 #include "model/errors.h"
 #include "model/frame.h"
-#include "rawdata/atomic_file.h"
-#include "rawdata/codec.h"
 #include "rawdata/raw_reader.h"
 #include "rawdata/raw_writer.h"
 

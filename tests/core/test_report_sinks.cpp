@@ -10,12 +10,12 @@
 #include <string>
 
 #include "common/case_printer.h"
+#include "io/atomic_file.h"
+#include "io/codec.h"
+#include "io/gbk_encoder.h"
+#include "io/report_file.h"
+#include "io/report_spool.h"
 #include "model/errors.h"
-#include "rawdata/atomic_file.h"
-#include "rawdata/codec.h"
-#include "rawdata/gbk_encoder.h"
-#include "rawdata/report_file.h"
-#include "rawdata/report_spool.h"
 
 namespace korvel {
 namespace {

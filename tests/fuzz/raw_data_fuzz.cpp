@@ -16,9 +16,9 @@
 #include <string_view>
 
 #include "analysis/driver.h"
+#include "io/codec.h"
 #include "model/errors.h"
 #include "model/frame.h"
-#include "rawdata/codec.h"
 #include "rawdata/live_reading.h"
 #include "rawdata/raw_reader.h"
 #include "rawdata/raw_writer.h"

@@ -7,7 +7,7 @@
 #include <QPlainTextEdit>
 #include <QTextEdit>
 
-#include "rawdata/codec.h"
+#include "io/codec.h"
 #include "ui/mirror_pane.h"
 
 namespace korvel::test {

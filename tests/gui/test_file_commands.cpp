@@ -17,7 +17,7 @@
 #include "analysis/driver.h"
 #include "gui_fixture.h"
 #include "gui_helpers.h"
-#include "rawdata/codec.h"
+#include "io/codec.h"
 #include "rawdata/raw_reader.h"
 #include "report/report.h"
 #include "shell/computation.h"

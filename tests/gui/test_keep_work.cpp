@@ -16,7 +16,7 @@
 
 #include "gui_helpers.h"
 #include "guided_road.h"
-#include "rawdata/codec.h"
+#include "io/codec.h"
 #include "rawdata/raw_reader.h"
 #include "rawdata/raw_writer.h"
 

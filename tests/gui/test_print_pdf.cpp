@@ -15,8 +15,8 @@
 #include <algorithm>
 
 #include "analysis/driver.h"
-#include "rawdata/atomic_file.h"
-#include "rawdata/codec.h"
+#include "io/atomic_file.h"
+#include "io/codec.h"
 #include "rawdata/raw_reader.h"
 #include "report/report.h"
 #include "shell/computation.h"

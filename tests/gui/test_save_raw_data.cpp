@@ -12,7 +12,7 @@
 
 #include "gui_fixture.h"
 #include "gui_helpers.h"
-#include "rawdata/codec.h"
+#include "io/codec.h"
 #include "rawdata/raw_reader.h"
 #include "rawdata/raw_writer.h"
 #include "shell/classic_entry.h"

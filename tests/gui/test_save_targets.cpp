@@ -17,8 +17,8 @@
 #include "common/fifo_reader.h"
 #include "gui_fixture.h"
 #include "gui_helpers.h"
-#include "rawdata/atomic_file.h"
-#include "rawdata/codec.h"
+#include "io/atomic_file.h"
+#include "io/codec.h"
 
 namespace korvel::test {
 namespace {

@@ -1,4 +1,4 @@
-#include "rawdata/report_spool.h"
+#include "io/report_spool.h"
 
 #include <fcntl.h>
 #include <sys/sendfile.h>
@@ -8,8 +8,8 @@
 #include <cerrno>
 #include <cstring>
 
+#include "io/device_output.h"
 #include "model/errors.h"
-#include "rawdata/device_output.h"
 
 namespace korvel {
 

@@ -1,4 +1,4 @@
-#include "rawdata/device_output.h"
+#include "io/device_output.h"
 
 #include <fcntl.h>
 #include <poll.h>

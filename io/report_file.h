@@ -1,6 +1,6 @@
 // The report written into a file as the analysis produces it, as the
 // program saves a report: GBK with CR LF, in blocks of about a megabyte,
-// through an AtomicFile (rawdata/atomic_file.h): into a temporary file
+// through an AtomicFile (io/atomic_file.h): into a temporary file
 // beside the target that commit() renames over it, or held back for a
 // device or a named pipe until commit() writes it in. A computation that
 // fails (discard) leaves no file and the old one as it was, and gives a
@@ -13,8 +13,8 @@
 #include <string>
 #include <string_view>
 
-#include "rawdata/atomic_file.h"
-#include "rawdata/gbk_encoder.h"
+#include "io/atomic_file.h"
+#include "io/gbk_encoder.h"
 #include "report/report_sink.h"
 
 namespace korvel {

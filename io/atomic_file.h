@@ -7,7 +7,7 @@
 #include <string>
 #include <string_view>
 
-#include "rawdata/device_output.h"
+#include "io/device_output.h"
 
 namespace korvel {
 
@@ -26,7 +26,7 @@ std::string readWholeFile(const std::string& path);
 // set them; a new one gets 0666 less the umask.
 //
 // A device (such as /dev/null) or a named pipe is written into, never
-// replaced (rawdata/device_output.h); a folder or a socket is refused.
+// replaced (io/device_output.h); a folder or a socket is refused.
 class AtomicFile {
   public:
     explicit AtomicFile(std::string path, OutputWait wait = OutputWait::Never);

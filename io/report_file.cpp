@@ -1,4 +1,4 @@
-#include "rawdata/report_file.h"
+#include "io/report_file.h"
 
 #include <utility>
 

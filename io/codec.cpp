@@ -5,7 +5,7 @@
 // first (it knows the single byte 0x80 as the euro sign) and GB18030 for
 // the sequences GBK lacks; writing tries GBK first and GB18030 for the
 // characters outside GBK, so every character survives a write and a read.
-#include "rawdata/codec.h"
+#include "io/codec.h"
 
 #include <iconv.h>
 

@@ -1,8 +1,8 @@
-#include "rawdata/gbk_encoder.h"
+#include "io/gbk_encoder.h"
 
 #include <cstring>
 
-#include "rawdata/codec.h"
+#include "io/codec.h"
 
 namespace korvel {
 

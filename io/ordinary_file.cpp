@@ -1,4 +1,4 @@
-#include "rawdata/ordinary_file.h"
+#include "io/ordinary_file.h"
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -10,8 +10,8 @@
 #include <cstring>
 #include <string>
 
+#include "io/device_output.h"
 #include "model/errors.h"
-#include "rawdata/device_output.h"
 
 namespace korvel {
 
