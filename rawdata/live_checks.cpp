@@ -24,14 +24,14 @@ bool check(LiveReading& r, FieldPos at, Check&& step) {
     } catch (const NotANumberError&) {
         return false;
     } catch (const KorvelError& e) {
-        addFault(r, e, at);
+        addFault(r.faults, e, at);
         return false;
     }
 }
 
 bool wasRead(FieldPos at) { return at.line > 0; }
 
-void checkControl(LiveReading& r, const LivePlaces& p) {
+void checkControl(LiveReading& r, const RecordPlaces& p) {
     const Frame& f = r.frame;
     if (wasRead(p.modulus)) check(r, p.modulus, [&] { checkModulus(f); });
     if (wasRead(p.loadCases)) check(r, p.loadCases, [&] { loadCases(f); });
@@ -40,7 +40,7 @@ void checkControl(LiveReading& r, const LivePlaces& p) {
 // The ends are checked as the numbering takes them (the triple of the end
 // node first), the section, and the length once both nodes were read.
 // Returns true when the ends of every element are nodes of the model.
-bool checkElements(LiveReading& r, const LivePlaces& p, double nodes) {
+bool checkElements(LiveReading& r, const RecordPlaces& p, double nodes) {
     const Frame& f = r.frame;
     const auto nodeRows = static_cast<long>(f.nodeCount);
     bool endsValid = true;
@@ -64,7 +64,7 @@ bool checkElements(LiveReading& r, const LivePlaces& p, double nodes) {
 
 // The skyline of the whole model must fit its 16-bit addresses; only the
 // numbering finds out, once every element was read without a fault.
-void checkProfile(LiveReading& r, const LivePlaces& p) {
+void checkProfile(LiveReading& r, const RecordPlaces& p) {
     Frame& f = r.frame;
     const double rows = f.nodeCount;
     f.nodeCount = *r.declared.nodeCount;
@@ -76,7 +76,7 @@ void checkProfile(LiveReading& r, const LivePlaces& p) {
     static_cast<AnalysisValues&>(f) = AnalysisValues{};
 }
 
-void checkConstraints(LiveReading& r, const LivePlaces& p, double nodes) {
+void checkConstraints(LiveReading& r, const RecordPlaces& p, double nodes) {
     const Frame& f = r.frame;
     const auto dofs = static_cast<long>(3 * nodes);
     for (long k = 1; k <= f.constraintCount; ++k) {
@@ -85,7 +85,7 @@ void checkConstraints(LiveReading& r, const LivePlaces& p, double nodes) {
     }
 }
 
-void checkLoads(LiveReading& r, const LivePlaces& p, double nodes, double elements) {
+void checkLoads(LiveReading& r, const RecordPlaces& p, double nodes, double elements) {
     const Frame& f = r.frame;
     for (long i = 1; i <= f.nodalLoadCount; ++i) {
         check(r, p.nodalLoad.at(i, 0), [&] {
@@ -100,16 +100,7 @@ void checkLoads(LiveReading& r, const LivePlaces& p, double nodes, double elemen
 
 }  // namespace
 
-void addFault(LiveReading& r, const KorvelError& e, FieldPos at) {
-    ErrorPlace place = e.place();
-    if (place.line == 0) {
-        place.line = at.line;
-        place.field = at.field;
-    }
-    r.faults.push_back(LiveFault{e.what(), place});
-}
-
-void checkLiveRows(LiveReading& r, const LivePlaces& p) {
+void checkLiveRows(LiveReading& r, const RecordPlaces& p) {
     checkControl(r, p);
     // Rows are read only after the control record with valid counts.
     if (!r.declared.nodeCount || !r.declared.elementCount) return;

@@ -1,18 +1,20 @@
-// The reading of a raw data text while it is typed: as far as the text goes,
-// into a Frame of its own, with every fault that can be found without
+// The reading of a raw data text while it is typed: the lenient mode of the
+// one reader of the records (rawdata/record_reader.h), as far as the text
+// goes, into a Frame of its own, with every fault that can be found without
 // solving, and a line for the user (what was read, what comes next, or the
 // first fault). The text is read from the string, never through the
 // scratch file, and nothing of the program's own model is touched.
 #pragma once
 
-#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "model/errors.h"
 #include "model/frame.h"
+#include "rawdata/read_fault.h"
 #include "rawdata/record_lines.h"
+#include "rawdata/record_reader.h"
 
 namespace korvel {
 
@@ -25,15 +27,7 @@ enum class LiveState {
 // One fault: its reason, worded as the reader or the computation words it,
 // and its place: the line and field of the faulty field, and, for a fault
 // of a row, that row (element, constraint, nodal-load or member-load row).
-struct LiveFault {
-    std::string reason;
-    ErrorPlace place;
-};
-
-// The counts as typed; empty until their field is read as a number.
-struct DeclaredCounts {
-    std::optional<double> elementCount, nodeCount, constraintCount, nodalLoadCount, memberLoadCount;
-};
+using LiveFault = ReadFault;
 
 struct LiveReading {
     LiveState state = LiveState::Incomplete;

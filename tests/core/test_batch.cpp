@@ -112,6 +112,15 @@ INSTANTIATE_TEST_SUITE_P(
                                "", 1,
                                "数据有误，请你检查！\n原因：约束条件第 3 行（代码 14）的方向数字 4 "
                                "不是 1（X）、2（Y）或 3（转角）"},
+                    // A frame without members is refused at its count, as the
+                    // guided input and the reading while typing refuse it.
+                    StatusCase{
+                        "no_elements",
+                        "\"\",\"\",\"\"\r\n200,0,1,3,1\r\n0,0\r\n11,0\r\n12,0\r\n13,"
+                        "0\r\n0\r\n0\r\n",
+                        "", 2,
+                        "数据格式有误，请你检查！\n原因：第 2 行第 2 个字段（单元总数）“0”不是 "
+                        "1～32767 之间的整数"},
                     StatusCase{"missing_input", nullptr, "", 66, "korvel-batch: "},
                     StatusCase{"unknown_option", "", "--bogus", 64, "korvel-batch: "},
                     StatusCase{"two_inputs", "", "extra.dat", 64, "korvel-batch: "},

@@ -14,6 +14,7 @@
 #include "io/codec.h"
 #include "model/errors.h"
 #include "rawdata/live_reading.h"
+#include "rawdata/raw_writer.h"
 
 namespace korvel {
 namespace {
@@ -53,6 +54,9 @@ void replay(const fs::path& p, bool& computed) {
         EXPECT_FALSE(startsWith(e.what(), "内存不足")) << e.what();
         EXPECT_NE(live.state, LiveState::Complete) << e.what();
         return;
+    }
+    if (live.state == LiveState::Complete) {
+        EXPECT_EQ(rawDataText(live.frame), rawDataText(f)) << "both modes read the same model";
     }
     Report report(std::size_t{1} << 16);
     test::RecordingHooks hooks;

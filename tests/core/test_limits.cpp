@@ -191,11 +191,26 @@ TEST_F(Limits, ModelUsingNode10922FailsAtTheProfileNotTheNumbering) {
     EXPECT_NE(out.reason.find("刚度矩阵的存储量超过 32767"), std::string::npos) << out.reason;
 }
 
+// A model of 10,923 nodes is refused at its count by the reader, as the
+// reading while typing and the guided input refuse it; an element that
+// names node 10,923 as its end fails in the numbering.
 TEST_F(Limits, ModelUsingNode10923FailsInTheNumbering) {
-    const Outcome out = run(cantileverText(10923, 1));
+    try {
+        run(cantileverText(10923, 1));
+        ADD_FAILURE() << "10,923 nodes were read";
+    } catch (const FormatError& e) {
+        EXPECT_NE(std::string(e.what()).find("（结点总数）“10923”不是 1～10922 之间的整数"),
+                  std::string::npos)
+            << e.what();
+    }
+    std::string text = cantileverText(10922, 1);
+    const std::size_t last = text.find("\n10921,10922,1,1\n");
+    ASSERT_NE(last, std::string::npos);
+    text.replace(last, 17, "\n10921,10923,1,1\n");
+    const Outcome out = run(text);
     EXPECT_FALSE(out.ok);
     EXPECT_TRUE(report.empty());
-    EXPECT_NE(out.reason.find("单元 10922 的末端号 10923"), std::string::npos) << out.reason;
+    EXPECT_NE(out.reason.find("单元 10921 的末端号 10923"), std::string::npos) << out.reason;
 }
 
 // ---- Load cases: a 16-bit counter; every case repeats the same blocks.

@@ -135,13 +135,15 @@ INSTANTIATE_TEST_SUITE_P(
                     LayoutCase{"extra_text_ignored", kExample + "7,8,\"more\r\n\"unclosed"}),
     [](const auto& info) { return std::string(info.param.name); });
 
-TEST_F(RawReader, CountsOfZeroReadNoRowsAndEmptyTheArrays) {
+// A frame has members, nodes and supports: only the load counts may be 0
+// (the counts' limits, rawdata/count_limits.h).
+TEST_F(RawReader, LoadCountsOfZeroReadNoRowsAndEmptyTheArrays) {
     giandata(f, kExample);
-    giandata(f, "\"\",\"\",\"\"\r\n1,0,0,0,0\r\n0\r\n0\r\n");
-    EXPECT_EQ(f.elementCount, 0);
-    EXPECT_EQ(f.elemEndNode.upper(), 0);
-    EXPECT_EQ(f.nodeX.upper(), 0);
-    EXPECT_EQ(f.supportCode.upper(), 0);
+    giandata(f,
+             "\"\",\"\",\"\"\r\n1,1,2,3,0\r\n1,2,1,1\r\n0,0\r\n1,0\r\n11,0\r\n12,0\r\n13,"
+             "0\r\n0\r\n0\r\n");
+    EXPECT_EQ(f.elementCount, 1);
+    EXPECT_EQ(f.elemEndNode.upper(), 1);
     EXPECT_EQ(f.nodalLoadCount, 0);
     EXPECT_EQ(f.nodalLoadPM.upper(), 0);
     EXPECT_EQ(f.memberLoadCount, 0);

@@ -3,7 +3,8 @@
 //
 // A reading may fail only with FormatError, and a computation only through
 // MAIN's error path; the live reading of the same text never fails inside
-// and calls no text complete that the reader refuses; an internal error or a failed allocation on
+// and calls no text complete that the reader refuses, and a text that both modes of the reader
+// read whole is the same model in both; an internal error or a failed allocation on
 // either side, a crash or a sanitizer report is a finding. A text that was read must also be
 // written, read and written again to the same text (checked when the input holds no double quote,
 // since a heading containing a quote followed by a comma cannot survive the written form).
@@ -101,6 +102,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         }
         if (live.state == korvel::LiveState::Complete) finding("live reading complete", e.what());
         return 0;
+    }
+    if (live.state == korvel::LiveState::Complete &&
+        korvel::rawDataText(live.frame) != korvel::rawDataText(f)) {
+        finding("the strict and the lenient mode read different models", text);
     }
     checkRoundTrip(f, text);
     korvel::Report report(kReportCap);

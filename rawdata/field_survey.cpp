@@ -1,4 +1,4 @@
-#include "rawdata/typed_fields.h"
+#include "rawdata/field_survey.h"
 
 #include <cctype>
 #include <string>
@@ -54,28 +54,33 @@ bool stillTyped(std::string_view text, const Field& last) {
 
 }  // namespace
 
-FieldSurvey surveyFields(std::string_view text) {
+FieldSurvey surveyFields(ByteSource& source) {
     FieldSurvey survey;
-    StringSource source(text);
     FieldReader reader(source);
-    Field field;
     try {
-        while (reader.next(field)) {
+        while (reader.next(survey.last)) {
         }
         survey.usable = reader.count();
         survey.endLine = reader.line();
-        if (survey.usable > 0 && stillTyped(text, field)) {
-            --survey.usable;
-            survey.endLine = field.line;
-        }
     } catch (const FormatError& e) {
-        // A quote not closed: still being typed when it runs to the end of
-        // the text, a fault when a line end follows it.
         survey.usable = reader.count();
         survey.endLine = e.place().line;
-        if (e.place().line != lastLine(text)) survey.malformed = LiveFault{e.what(), e.place()};
+        survey.malformed = ReadFault{e.what(), e.place()};
     }
     return survey;
+}
+
+void leaveFieldBeingTyped(FieldSurvey& survey, std::string_view text) {
+    if (survey.malformed) {
+        // A quote not closed: still being typed when it runs to the end of
+        // the text, a fault when a line end follows it.
+        if (survey.malformed->place.line == lastLine(text)) survey.malformed.reset();
+        return;
+    }
+    if (survey.usable > 0 && stillTyped(text, survey.last)) {
+        --survey.usable;
+        survey.endLine = survey.last.line;
+    }
 }
 
 }  // namespace korvel
