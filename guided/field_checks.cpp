@@ -11,16 +11,13 @@
 
 namespace korvel {
 
-QString countRefusal(const QString& name, const QString& text, int least, int most) {
+QString countRefusal(const QString& name, const QString& text, long least, long most) {
+    const CountLimit limit{least, most};
     const LenientNumber n = readLenient(text.toStdString());
     const bool whole = n.wholeText && !n.outOfRange && n.value == std::floor(n.value);
-    if (whole && n.value >= least && n.value <= most) return {};
-    QString reason =
-        name + quoted(text) + QStringLiteral("不是 %1～%2 之间的整数").arg(least).arg(most);
-    if (most == kMaxNodes) {
-        reason += QStringLiteral("（每个结点有 3 个自由度，自由度总数不能超过 32767）");
-    }
-    return reason + pleaseCheck();
+    if (whole && limit.holds(n.value)) return {};
+    return name + QString::fromStdString(countOutsideReason(text.toStdString(), limit)) +
+           pleaseCheck();
 }
 
 bool allocationConfirmed(Dialogs& dialogs) {

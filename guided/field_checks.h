@@ -6,21 +6,20 @@
 #include <QString>
 #include <vector>
 
+#include "rawdata/count_limits.h"
+
 class QWidget;
 
 namespace korvel {
 
 class Dialogs;
 
-// The largest count of rows: a row's position in its list is a 16-bit value.
-inline constexpr int kMaxRows = 32767;
-// The largest node count: node n owns degree of freedom 3n, and the
-// degrees of freedom are numbered in 16 bits.
-inline constexpr int kMaxNodes = 10922;
-
 // Why `text`, the count called `name`, is not a whole number from `least`
 // to `most`; empty when it is. Blanks are ignored; nothing else may follow.
-QString countRefusal(const QString& name, const QString& text, int least, int most);
+// The limits (kMaxRows, kMaxNodes, countLimit) and the reason are those of
+// the raw data text (rawdata/count_limits.h), so that both roads into the
+// model refuse the same counts alike.
+QString countRefusal(const QString& name, const QString& text, long least, long most);
 
 // "本栏数据关系数组分配,是否继续？" under "请仔细核对:"; true for Yes.
 bool allocationConfirmed(Dialogs& dialogs);
