@@ -92,12 +92,14 @@ std::string describe(const Slot& slot) {
            guide;
 }
 
+// The mode is a parameter of the type, so that each mode's reading is
+// compiled without the other's branches.
+template <ReadMode mode>
 class RecordReader {
   public:
-    RecordReader(ReadMode mode, ByteSource& source, const FieldSurvey& survey, Frame& f,
-                 RecordLines& lines, LenientRead* notes, std::size_t maxArrayBytes)
-        : mode_(mode),
-          fields_(source),
+    RecordReader(ByteSource& source, const FieldSurvey& survey, Frame& f, RecordLines& lines,
+                 LenientRead* notes, std::size_t maxArrayBytes)
+        : fields_(source),
           survey_(survey),
           f_(f),
           lines_(lines),
@@ -126,7 +128,7 @@ class RecordReader {
     }
 
   private:
-    bool strict() const { return mode_ == ReadMode::Strict; }
+    static constexpr bool strict() { return mode == ReadMode::Strict; }
     RecordPlaces& places() { return notes_ != nullptr ? notes_->places : unusedPlaces_; }
 
     // A fault of the text: the strict mode throws it; the lenient mode
@@ -210,7 +212,9 @@ class RecordReader {
         }
         std::int16_t node = 0;
         try {
-            node = toInt16(x, namedField(field, slot.label));
+            // The reason is this reader's own: the label alone is enough
+            // for the conversion, which spares a text for every end node.
+            node = toInt16(x, slot.label);
         } catch (const OverflowError&) {
             fault(beyondSixteenBits(field, slot.label), false);
             return 0;
@@ -308,7 +312,7 @@ class RecordReader {
         }
         Value unstored;
         for (long row = 1; row <= rows; ++row) {
-            const bool store = row <= stored;
+            const bool store = strict() || row <= stored;
             for (const ModelColumn& c : t.columns) {
                 const Slot slot{t.record, c.label(), c.guide, t.item, row};
                 FieldPos pos;
@@ -320,18 +324,19 @@ class RecordReader {
                         if (at != nullptr)
                             places().endNodeRead[static_cast<std::size_t>(row - 1)] = read;
                     }
+                } else if (store) {
+                    (f_.*c.values)[row] = value(slot, pos);
                 } else {
-                    (store ? (f_.*c.values)[row] : unstored) = value(slot, pos);
+                    unstored = value(slot, pos);
                 }
                 if (!store) continue;
-                if (&c == &t.columns.front()) lines.push_back(pos.line);
+                if (&c == &t.columns.front()) lines.push_back(field_.line);
                 if (at != nullptr) at->fields.push_back(pos);
             }
             if (store) ends.push_back(field_.line);
         }
     }
 
-    ReadMode mode_;
     FieldReader fields_;
     const FieldSurvey& survey_;
     Frame& f_;
@@ -390,14 +395,14 @@ void addFault(std::vector<ReadFault>& faults, const KorvelError& e, FieldPos at)
 
 void readRecordsStrict(ByteSource& source, const FieldSurvey& survey, Frame& f, RecordLines& lines,
                        std::size_t maxArrayBytes) {
-    RecordReader(ReadMode::Strict, source, survey, f, lines, nullptr, maxArrayBytes).readModel();
+    RecordReader<ReadMode::Strict>(source, survey, f, lines, nullptr, maxArrayBytes).readModel();
 }
 
 LenientRead readRecordsLenient(ByteSource& source, const FieldSurvey& survey, Frame& f,
                                RecordLines& lines) {
     LenientRead notes;
     try {
-        RecordReader(ReadMode::Lenient, source, survey, f, lines, &notes, 0).readModel();
+        RecordReader<ReadMode::Lenient>(source, survey, f, lines, &notes, 0).readModel();
     } catch (const TextEnded&) {
     } catch (const ReadingStops&) {
     }
