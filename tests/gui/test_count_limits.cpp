@@ -90,27 +90,16 @@ TEST_P(GuidedCountLimit, RefusesWithTheReadersLimitAndReason) {
 
 INSTANTIATE_TEST_SUITE_P(
     Counts, GuidedCountLimit,
-    testing::Values(
-        LimitCase{"elements",
-                  ItemKind::Element,
-                  QStringLiteral("单元总数"),
-                  1,
-                  arrayName("t2", 1),
-                  {},
-                  2,
-                  2},
-        LimitCase{
-            "nodes", ItemKind::Node, QStringLiteral("结点总数"), 1, arrayName("t2", 2), {}, 2, 3},
-        LimitCase{"constraints",
-                  ItemKind::Constraint,
-                  QStringLiteral("约束条件总数"),
-                  1,
-                  arrayName("t2", 3),
-                  {},
-                  2,
-                  4},
-        LimitCase{"member_loads", ItemKind::MemberLoad, QStringLiteral("非结点载荷数"), 7,
-                  arrayName("T7", 0), QStringLiteral("Comyes1"), 16, 1}),
+    testing::Values(LimitCase{"elements", ItemKind::Element, QStringLiteral("单元总数"), 1,
+                              arrayName("t2", 1), QString(), 2, 2},
+                    LimitCase{"nodes", ItemKind::Node, QStringLiteral("结点总数"), 1,
+                              arrayName("t2", 2), QString(), 2, 3},
+                    LimitCase{"constraints", ItemKind::Constraint, QStringLiteral("约束条件总数"),
+                              1, arrayName("t2", 3), QString(), 2, 4},
+                    LimitCase{"nodal_loads", ItemKind::NodalLoad, QStringLiteral("结点载荷数"), 6,
+                              arrayName("T6", 0), QStringLiteral("Comyes2"), 14, 1},
+                    LimitCase{"member_loads", ItemKind::MemberLoad, QStringLiteral("非结点载荷数"),
+                              7, arrayName("T7", 0), QStringLiteral("Comyes1"), 16, 1}),
     [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
