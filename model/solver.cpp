@@ -52,6 +52,7 @@ void SLVEQ(Frame& f) {
                          " 个元素，少于总自由度数 " + std::to_string(k.size()));
     }
     k.solve(f.loadVector.data());
+    f.loadVectorHolds = LoadVectorHolds::Displacements;
 }
 
 std::vector<double> mechanismMotion(const Frame& f) {

@@ -8,6 +8,7 @@
 #include "common/frame_builder.h"
 #include "model/assembly.h"
 #include "model/numbering.h"
+#include "model/solved_values.h"
 #include "model/solver.h"
 
 namespace korvel {
@@ -57,7 +58,7 @@ TEST(Solver, ThreeByThreeFactorsAndSolutionInTheFrame) {
     EXPECT_EQ(f.failedPivot, 0);
     setLoad(f, {6, 8, 4});
     SLVEQ(f);
-    for (long i = 1; i <= 3; ++i) EXPECT_DOUBLE_EQ(f.loadVector[i], 1.0) << i;
+    for (long i = 1; i <= 3; ++i) EXPECT_DOUBLE_EQ(displacements(f).at(i), 1.0) << i;
 }
 
 // A beam on two rollers that hold only Y slides freely in X: the factorization
