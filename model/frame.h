@@ -62,9 +62,7 @@ struct AnalysisValues {
     Array1<double> columnHeight{"列高"};
     Array1<std::int16_t> diagAddress{"对角元地址"};
     double profileLength = 0;
-    double maxColumnHeight = 0;
     Array1<double> globalStiffness{"总刚度矩阵"};
-    Array1<double> factorTemp{"分解工作列"};
     double failedPivot = 0;  // the degree of freedom whose pivot stopped LDLT, 0 if none
     Array1<double> loadVector{"荷载向量"};    // the loads; after SLVEQ the displacements
     Array2<double> fixedEndForces{"固端力"};  // (k = 1..6, e); after COTF the end forces

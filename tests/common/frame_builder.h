@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <map>
@@ -104,6 +105,14 @@ inline void analyse(Frame& f) {
 // Displacement of node n in direction 1 (X), 2 (Y) or 3 (rotation).
 inline double disp(const Frame& f, long n, long dir) {
     return displacements(f)[{n, directionOfDigit(dir).value()}];
+}
+
+// The largest column height of the skyline profile that LCDIA laid out.
+inline double maxColumnHeight(const Frame& f) {
+    double largest = 0;
+    for (long c = 1; c <= f.columnHeight.upper(); ++c)
+        largest = std::max(largest, f.columnHeight[c]);
+    return largest;
 }
 
 }  // namespace korvel::test
