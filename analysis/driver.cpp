@@ -13,6 +13,7 @@
 #include "model/model_checks.h"
 #include "model/numbering.h"
 #include "model/numeric.h"
+#include "model/solved_values.h"
 #include "model/solver.h"
 #include "rawdata/raw_writer.h"
 #include "report/echo.h"
@@ -21,6 +22,8 @@ namespace korvel {
 
 void runAnalysis(Frame& f, ReportSink& report,
                  const std::function<void(int done, int total)>& loadCaseDone) {
+    // The arrays of an earlier computation on this frame are no results of this one.
+    forgetLoadCase(f);
     IOMJS(f, report);
     LCVCT(f);
     LCDIA(f);

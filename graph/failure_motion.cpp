@@ -3,6 +3,7 @@
 #include <cmath>
 #include <vector>
 
+#include "model/dof.h"
 #include "model/solver.h"
 
 namespace korvel {
@@ -12,7 +13,8 @@ namespace {
 // The first degree of freedom of `node` whose factored pivot is zero: the
 // one the solution stopped at, as it runs through the pivots in order.
 long zeroPivotOf(const Frame& f, long node) {
-    for (long dof = 3 * node - 2; dof <= 3 * node; ++dof) {
+    for (const Direction d : kNodeDirections) {
+        const long dof = Dof{node, d}.number();
         if (dof < 1 || dof > f.diagAddress.upper()) return 0;
         const long address = f.diagAddress[dof];
         if (address < 1 || address > f.globalStiffness.upper()) return 0;
@@ -39,12 +41,13 @@ std::optional<MechanismMotion> failureMotion(const Frame& f, const ErrorPlace& p
     // An error at a node comes from the factorization or the solution after
     // it, so failedPivot belongs to this computation.
     const long failed = std::isfinite(f.failedPivot) ? std::lround(f.failedPivot) : 0;
-    const bool atPivot = failed >= 1 && (failed + 2) / 3 == place.node;
+    const bool atPivot = failed >= 1 && Dof::of(failed).node == place.node;
     const long dof = atPivot ? failed : zeroPivotOf(f, place.node);
     if (dof < 1) return std::nullopt;
+    const Dof held = Dof::of(dof);
     MechanismMotion m;
-    m.node = (dof + 2) / 3;
-    m.direction = static_cast<int>(dof - 3 * (m.node - 1));
+    m.node = held.node;
+    m.direction = digit(held.direction);
     m.motion = atPivot ? mechanismMotion(f) : motionAt(f, dof);
     return m;
 }

@@ -4,6 +4,7 @@
 #include <string>
 #include <string_view>
 
+#include "model/dof.h"
 #include "model/numeric.h"
 #include "report/numtext.h"
 #include "report/txt.h"
@@ -16,9 +17,11 @@ constexpr std::string_view kClosingRule =
     "--------------------------------------------------------------";
 
 // A displacement cell; a value that is not finite fails naming its node.
-void appendDisplacement(std::string& line, const Frame& f, long dof) {
-    const double v = f.loadVector[dof];
-    if (!std::isfinite(v)) checkedFinite(v, dofName(dof) + (dof % 3 == 0 ? "" : "位移"));
+void appendDisplacement(std::string& line, const Frame& f, Dof dof) {
+    const double v = f.loadVector[dof.number()];
+    if (!std::isfinite(v)) {
+        checkedFinite(v, dofName(dof.number()) + (dof.direction == Direction::R ? "" : "位移"));
+    }
     appendNumberCell(line, v, 40);
 }
 }  // namespace
@@ -37,9 +40,9 @@ void OJD(Frame& f, ReportSink& report) {
     for (long n = 1; n <= f.nodeCount; ++n) {
         line.clear();
         appendNumberCell(line, static_cast<double>(n), 11);
-        appendDisplacement(line, f, 3 * n - 2);
-        appendDisplacement(line, f, 3 * n - 1);
-        appendDisplacement(line, f, 3 * n);
+        appendDisplacement(line, f, {n, Direction::X});
+        appendDisplacement(line, f, {n, Direction::Y});
+        appendDisplacement(line, f, {n, Direction::R});
         report.display(line);
     }
     report.display(kClosingRule);

@@ -78,6 +78,7 @@ void COTF(Frame& f, ReportSink& report, const ElementTable* elements) {
         for (int k = 1; k <= 6; ++k) appendFixed3Cell(line, F[k], 26);
         report.display(line);
     }
+    f.fixedEndForcesHold = EndForcesHold::MemberEndForces;
     report.display(kClosingRule);
 }
 

@@ -5,7 +5,8 @@
 
 namespace korvel {
 class ElementTable;
-// The member end forces of the load case solved; `elements`, when given,
-// holds every element's coefficients (else each is computed here).
+// The member end forces of the load case solved, written over its
+// fixed-end forces in fixedEndForces and into the report; `elements`, when
+// given, holds every element's coefficients (else each is computed here).
 void COTF(Frame& f, ReportSink& report, const ElementTable* elements = nullptr);
 }  // namespace korvel

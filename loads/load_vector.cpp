@@ -28,6 +28,7 @@ double finiteComponent(const Value& v, long i, const char* name) {
 void B0(Frame& f, std::int16_t /*loadCase*/) {
     // Every load case uses the same loads; the case number changes nothing.
     f.loadVector.allocate(roundIndex(f.dofCount, "总自由度数"));
+    f.loadVectorHolds = LoadVectorHolds::Loads;
 }
 
 void IOLJB(Frame& f) {

@@ -74,7 +74,10 @@ std::string rowForcesWhat(long i, long e) {
 
 }  // namespace
 
-void F0(Frame& f) { f.fixedEndForces.allocate(6, roundIndex(f.elementCount, "单元总数")); }
+void F0(Frame& f) {
+    f.fixedEndForces.allocate(6, roundIndex(f.elementCount, "单元总数"));
+    f.fixedEndForcesHold = EndForcesHold::FixedEndForces;
+}
 
 void IOLMFB(Frame& f, const ElementTable* elements) {
     const std::int16_t rows = toInt16(f.memberLoadCount, "非结点荷载数");

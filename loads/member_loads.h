@@ -3,7 +3,8 @@
 #include "model/frame.h"
 
 namespace korvel {
-// Re-creates fixedEndForces (6 x elementCount), all zero.
+// Re-creates fixedEndForces (6 x elementCount), all zero, to hold the
+// fixed-end forces of a case.
 void F0(Frame& f);
 class ElementTable;
 // Adds every member load's fixed-end forces and equivalent nodal loads;

@@ -9,7 +9,6 @@
 #include <cstdint>
 #include <string>
 
-#include "model/constraint_code.h"
 #include "model/element.h"
 #include "model/errors.h"
 #include "model/model_checks.h"
@@ -53,8 +52,6 @@ void addElement(Frame& f, long e, long n, const ElementStiffness& k) {
 }
 
 }  // namespace
-
-long constraintDof(double code) { return ConstraintCode::of(roundIndex(code, "约束代码")).dof(); }
 
 void FORMA(Frame& f) {
     f.globalStiffness.allocate(roundIndex(f.profileLength, "刚度矩阵存储量"));

@@ -8,6 +8,8 @@
 
 #include <optional>
 
+#include "model/dof.h"
+
 namespace korvel {
 
 struct ConstraintCode {
@@ -21,17 +23,20 @@ struct ConstraintCode {
     }
 
     // The digit names a direction: 1, 2 or 3.
-    constexpr bool namesDirection() const { return direction >= 1 && direction <= 3; }
+    constexpr bool namesDirection() const { return directionOfDigit(direction).has_value(); }
 
+    // 3 × node − 3 + digit, whatever the digit (a code that names no
+    // direction gives a number that the computation refuses by its value).
     constexpr long dof() const { return 3 * node - 3 + direction; }
 };
 
-// The code read apart; nullopt unless the node is at least 1 and the digit
-// 1 (X), 2 (Y) or 3 (rotation).
-constexpr std::optional<ConstraintCode> decodeConstraintCode(long code) {
+// The degree of freedom a code holds; nullopt unless the node is at least 1
+// and the digit 1 (X), 2 (Y) or 3 (rotation).
+constexpr std::optional<Dof> decodeConstraintCode(long code) {
     const ConstraintCode c = ConstraintCode::of(code);
-    if (c.node < 1 || !c.namesDirection()) return std::nullopt;
-    return c;
+    const std::optional<Direction> d = directionOfDigit(c.direction);
+    if (c.node < 1 || !d) return std::nullopt;
+    return Dof{c.node, *d};
 }
 
 }  // namespace korvel

@@ -20,37 +20,12 @@ struct ErrorPlace {
     long nodalLoad = 0;   // nodal-load row
     long memberLoad = 0;  // member-load row
 
-    static ErrorPlace atField(long line, long field) {
-        ErrorPlace p;
-        p.line = line;
-        p.field = field;
-        return p;
-    }
-    static ErrorPlace atNode(long node) {
-        ErrorPlace p;
-        p.node = node;
-        return p;
-    }
-    static ErrorPlace atElement(long element) {
-        ErrorPlace p;
-        p.element = element;
-        return p;
-    }
-    static ErrorPlace atConstraint(long row) {
-        ErrorPlace p;
-        p.constraint = row;
-        return p;
-    }
-    static ErrorPlace atNodalLoad(long row) {
-        ErrorPlace p;
-        p.nodalLoad = row;
-        return p;
-    }
-    static ErrorPlace atMemberLoad(long row) {
-        ErrorPlace p;
-        p.memberLoad = row;
-        return p;
-    }
+    static ErrorPlace atField(long line, long field) { return {.line = line, .field = field}; }
+    static ErrorPlace atNode(long node) { return {.node = node}; }
+    static ErrorPlace atElement(long element) { return {.element = element}; }
+    static ErrorPlace atConstraint(long row) { return {.constraint = row}; }
+    static ErrorPlace atNodalLoad(long row) { return {.nodalLoad = row}; }
+    static ErrorPlace atMemberLoad(long row) { return {.memberLoad = row}; }
     bool operator==(const ErrorPlace&) const = default;
 };
 

@@ -18,6 +18,11 @@ namespace korvel {
 // freedom and multiplied by its prescribed displacement into the load vector.
 inline constexpr double kLargeNumber = 1e22;
 
+// What loadVector and fixedEndForces hold at this point of a load case
+// (model/solved_values.h names them for their readers).
+enum class LoadVectorHolds : unsigned char { Nothing, Loads, Displacements };
+enum class EndForcesHold : unsigned char { Nothing, FixedEndForces, MemberEndForces };
+
 // Filled by the raw data reader or the guided input, read by the analysis.
 struct ModelInput {
     Value modulusE;              // 弹模E, one value for all elements
@@ -57,12 +62,12 @@ struct AnalysisValues {
     Array1<double> columnHeight{"列高"};
     Array1<std::int16_t> diagAddress{"对角元地址"};
     double profileLength = 0;
-    double maxColumnHeight = 0;
     Array1<double> globalStiffness{"总刚度矩阵"};
-    Array1<double> factorTemp{"分解工作列"};
     double failedPivot = 0;  // the degree of freedom whose pivot stopped LDLT, 0 if none
-    Array1<double> loadVector{"荷载向量"};
-    Array2<double> fixedEndForces{"固端力"};  // (k = 1..6, e)
+    Array1<double> loadVector{"荷载向量"};    // the loads; after SLVEQ the displacements
+    Array2<double> fixedEndForces{"固端力"};  // (k = 1..6, e); after COTF the end forces
+    LoadVectorHolds loadVectorHolds = LoadVectorHolds::Nothing;
+    EndForcesHold fixedEndForcesHold = EndForcesHold::Nothing;
 };
 
 // The three heading texts (title, number, time). In the GUI they are the

@@ -76,11 +76,7 @@ void LCDIA(Frame& f) {
         placed(ErrorPlace::atElement(e), [&] { lowerColumnTops(f, e, n); });
     }
 
-    f.maxColumnHeight = 0;
-    for (long c = 1; c <= n; ++c) {
-        f.columnHeight[c] = static_cast<double>(c) - f.columnTop[c] + 1;
-        if (f.columnHeight[c] > f.maxColumnHeight) f.maxColumnHeight = f.columnHeight[c];
-    }
+    for (long c = 1; c <= n; ++c) f.columnHeight[c] = static_cast<double>(c) - f.columnTop[c] + 1;
 
     // Running sums of the heights; the 16-bit addresses limit the profile.
     f.diagAddress[1] = toInt16(f.columnHeight[1], "第 1 列的对角元地址");

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "model/array.h"
+#include "model/dof.h"
 #include "model/errors.h"
 #include "model/value.h"
 
@@ -60,13 +61,10 @@ double checkedFinite(double x, std::string_view what) {
     return x;
 }
 
-long dofNode(long dof) { return (dof + 2) / 3; }
-
 std::string dofName(long dof) {
-    static const char* const kDirection[] = {"转角", " X 方向", " Y 方向"};
-    const long node = dofNode(dof);
-    const long digit = ((dof % 3) + 3) % 3;  // 1 X, 2 Y, 0 rotation
-    return "结点 " + std::to_string(node) + " 的" + kDirection[digit];
+    static const char* const kDirection[] = {"", " X 方向", " Y 方向", "转角"};
+    const Dof d = Dof::of(dof);
+    return "结点 " + std::to_string(d.node) + " 的" + kDirection[digit(d.direction)];
 }
 
 void throwSubscript(const char* label, long index, long upper) {

@@ -33,9 +33,8 @@ double checkedDiv(double a, double b, std::string_view what);
 // Returns x when finite; otherwise throws OverflowError (inf) or NotANumberError (NaN).
 double checkedFinite(double x, std::string_view what);
 
-// Node and direction of a degree of freedom, as a reason fragment: "结点 5 的 Y 方向".
+// Node and direction of degree of freedom `dof` (from 1), as a reason
+// fragment: "结点 5 的 Y 方向".
 std::string dofName(long dof);
-// The node that owns degree of freedom `dof` (3n-2, 3n-1 and 3n belong to n).
-long dofNode(long dof);
 
 }  // namespace korvel

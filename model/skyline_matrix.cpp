@@ -4,6 +4,7 @@
 #include <string>
 #include <utility>
 
+#include "model/dof.h"
 #include "model/errors.h"
 #include "model/numeric.h"
 
@@ -14,7 +15,7 @@ namespace {
 [[noreturn]] void throwZeroPivot(long dof) {
     throw DivisionByZeroError(
         dofName(dof) + "刚度为零：没有单元连接也没有约束（或所连单元的 E、A 或 I 为零）",
-        ErrorPlace::atNode(dofNode(dof)));
+        ErrorPlace::atNode(Dof::of(dof).node));
 }
 
 }  // namespace
@@ -86,7 +87,7 @@ void SkylineMatrix::factorize() {
         if (original != 0.0 && std::fabs(pivot) < kMechanismPivotRatio * std::fabs(original)) {
             failedPivot_ = i;
             throw MechanismError("结构可变：" + dofName(i) + "没有足够的约束",
-                                 ErrorPlace::atNode(dofNode(i)));
+                                 ErrorPlace::atNode(Dof::of(i).node));
         }
     }
 }

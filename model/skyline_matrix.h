@@ -38,8 +38,6 @@ class SkylineMatrix {
     // its column's diagonal MechanismError; failedPivot() then names the
     // column, whose factors and those before it stay in the entries.
     void factorize();
-    // The work column g of the factorization (slots 0..n), as left by its last column.
-    const std::vector<double>& work() const { return work_; }
     // The degree of freedom whose pivot failed the last factorize(), 0 if none.
     long failedPivot() const { return failedPivot_; }
 

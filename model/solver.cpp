@@ -1,6 +1,5 @@
 #include "model/solver.h"
 
-#include <algorithm>
 #include <exception>
 #include <span>
 #include <string>
@@ -33,7 +32,6 @@ std::span<double> entriesOf(Array1<double>& a) {
 
 void LDLT(Frame& f) {
     SkylineMatrix k(frameAddresses(f), entriesOf(f.globalStiffness));
-    f.factorTemp.allocate(k.size());
     std::exception_ptr failure;
     try {
         k.factorize();
@@ -41,7 +39,6 @@ void LDLT(Frame& f) {
         failure = std::current_exception();
     }
     f.failedPivot = static_cast<double>(k.failedPivot());
-    std::copy(k.work().begin(), k.work().end(), f.factorTemp.data());
     if (failure) std::rethrow_exception(failure);
 }
 
@@ -52,6 +49,7 @@ void SLVEQ(Frame& f) {
                          " 个元素，少于总自由度数 " + std::to_string(k.size()));
     }
     k.solve(f.loadVector.data());
+    f.loadVectorHolds = LoadVectorHolds::Displacements;
 }
 
 std::vector<double> mechanismMotion(const Frame& f) {

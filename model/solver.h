@@ -8,10 +8,11 @@
 
 namespace korvel {
 
-// Factorizes globalStiffness in place; factorTemp receives the work column.
-// On a failed pivot its degree of freedom is kept in failedPivot.
+// Factorizes globalStiffness in place (the work column is the matrix's
+// own). On a failed pivot its degree of freedom is kept in failedPivot.
 void LDLT(Frame& f);
-// Solves loadVector in place with the factors left by LDLT.
+// Solves loadVector in place with the factors left by LDLT: it then holds
+// the nodal displacements (model/solved_values.h).
 void SLVEQ(Frame& f);
 
 // The motion of the mechanism that stopped LDLT at failedPivot, one entry

@@ -2,8 +2,10 @@
 
 #include <QPen>
 #include <cmath>
+#include <optional>
 #include <vector>
 
+#include "model/dof.h"
 #include "picture/symbol_shapes.h"
 #include "picture/symbols.h"
 #include "report/numtext.h"
@@ -53,7 +55,7 @@ void labelSupports(Canvas& c) {
     static const char* const kNames[] = {"", "ΔX=", "ΔY=", "θ="};
     for (const ModelSupport& s : c.input.results.model.supports) {
         if (s.disp == 0) continue;
-        c.labels.place(c.p, kNames[s.direction] + utf8(rawNumText(s.disp)), c.node(s.node),
+        c.labels.place(c.p, kNames[digit(s.direction)] + utf8(rawNumText(s.disp)), c.node(s.node),
                        QPointF(1, 1));
     }
 }
@@ -98,22 +100,23 @@ void drawModel(Canvas& c) {
 void drawMechanismMark(Canvas& c) {
     if (!c.input.mechanism) return;
     const MechanismMotion& m = *c.input.mechanism;
-    if (!c.input.results.model.node(m.node)) return;
+    const std::optional<Direction> dir = directionOfDigit(m.direction);
+    if (!dir || !c.input.results.model.node(m.node)) return;
     const QPointF at = c.node(m.node);
     // The ring and its arrow keep the node's number and the note clear of them.
-    const double reach = (m.direction == 3 ? 1.4 : 0.8) * c.unit + 2;
+    const double reach = (dir == Direction::R ? 1.4 : 0.8) * c.unit + 2;
     c.labels.reserve(QRectF(at - QPointF(reach, reach), at + QPointF(reach, reach)));
     c.p.setPen(QPen(kMarkColour, 2));
     c.p.setBrush(Qt::NoBrush);
     c.p.drawEllipse(at, 0.8 * c.unit, 0.8 * c.unit);
-    if (m.direction == 3) {
+    if (dir == Direction::R) {
         drawMomentArrow(c.p, at, 1.4 * c.unit, true, 0.6 * c.unit);
     } else {
-        const QPointF d = WorldMap::direction(m.direction == 1, m.direction == 2);
+        const QPointF d = WorldMap::direction(dir == Direction::X, dir == Direction::Y);
         drawArrow(c.p, at + d * (0.8 * c.unit), at + d * (3.5 * c.unit), 0.7 * c.unit);
     }
     static const char* const kDir[] = {"", "X 方向", "Y 方向", "转角"};
-    c.labels.place(c.p, "可变：结点 " + QString::number(m.node) + " " + kDir[m.direction % 4], at,
+    c.labels.place(c.p, "可变：结点 " + QString::number(m.node) + " " + kDir[digit(*dir)], at,
                    QPointF(1, -1));
 }
 

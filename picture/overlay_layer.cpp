@@ -95,8 +95,8 @@ void pendingSymbols(Canvas& c) {
     for (const ModelSupport& s : pending.supports) {
         const ModelNode* n = pendingOrModelNode(c, s.node);
         if (!n) continue;
-        drawSupport(c.p, deviceOf(c, *n), s.direction == 1, s.direction == 2, s.direction == 3,
-                    1.3 * c.unit, QPointF(0, 1));
+        drawSupport(c.p, deviceOf(c, *n), s.direction == Direction::X, s.direction == Direction::Y,
+                    s.direction == Direction::R, 1.3 * c.unit, QPointF(0, 1));
     }
     for (const ModelNodalLoad& l : pending.nodalLoads) {
         if (const ModelNode* n = pendingOrModelNode(c, l.node))

@@ -64,8 +64,8 @@ FrameModel pendingMember(long element, long start, long end) {
 
 FrameModel pendingSupport(long node, int direction, double disp) {
     FrameModel m;
-    if (nameable(node) && direction >= 1 && direction <= 3)
-        m.supports.push_back({node, direction, disp, 0});
+    const std::optional<Direction> d = directionOfDigit(direction);
+    if (nameable(node) && d) m.supports.push_back({node, *d, disp, 0});
     return m;
 }
 

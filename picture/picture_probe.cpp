@@ -104,9 +104,9 @@ Probe PictureProbe::node(const NodeResult& n) const {
     if (view_ != View::Reactions) return p;
     static const char* const kNames[] = {"", "RX", "RY", "RM"};
     for (const Reaction& r : input_.results.reactions) {
-        if (r.node != n.node || r.direction < 1 || r.direction > 3) continue;
+        if (r.node != n.node) continue;
         p.reactions.push_back(r);
-        p.text += item(kNames[r.direction], r.value);
+        p.text += item(kNames[digit(r.direction)], r.value);
     }
     return p;
 }

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <vector>
 
+#include "model/dof.h"
 #include "picture/symbols.h"
 #include "report/numtext.h"
 
@@ -27,8 +28,8 @@ QPointF hermite(double c, double s, double L, const double d[6], double x) {
     return {c * u - s * w, s * u + c * w};
 }
 
-double motionOf(const MechanismMotion& m, long node, int dir) {
-    const std::size_t i = static_cast<std::size_t>(3 * node - 3 + dir);
+double motionOf(const MechanismMotion& m, Dof dof) {
+    const std::size_t i = static_cast<std::size_t>(dof.number());
     return i < m.motion.size() ? m.motion[i] : 0.0;
 }
 
@@ -53,8 +54,10 @@ std::vector<std::vector<QPointF>> memberMotions(const Canvas& c) {
         std::vector<QPointF>& pts = out.emplace_back();
         if (!(L > 0)) continue;
         double d[6];
-        for (int k = 0; k < 3; ++k)
-            d[k] = motionOf(mech, m.start, k + 1), d[k + 3] = motionOf(mech, m.end, k + 1);
+        for (int k = 0; k < 3; ++k) {
+            const Direction axis = kNodeDirections[k];
+            d[k] = motionOf(mech, {m.start, axis}), d[k + 3] = motionOf(mech, {m.end, axis});
+        }
         for (int k = 0; k <= kCurvePoints; ++k)
             pts.push_back(hermite((b.x - a.x) / L, (b.y - a.y) / L, L, d, L * k / kCurvePoints));
     }
@@ -111,7 +114,7 @@ void momentReaction(Canvas& c, const Reaction& q) {
 
 void forceReaction(Canvas& c, const Reaction& q) {
     const QPointF at = c.node(q.node);
-    const bool x = q.direction == 1;
+    const bool x = q.direction == Direction::X;
     const QPointF d = WorldMap::direction(x ? q.value : 0, x ? 0 : q.value);
     // Beside the support symbol and clear of a moment arrow.
     const double side = 2.9 * c.unit, len = 3.2 * c.unit;
@@ -128,7 +131,7 @@ void drawReactions(Canvas& c) {
     // Moments first, so that the force labels keep clear of their arcs.
     for (int pass = 0; pass < 2; ++pass) {
         for (const Reaction& q : c.input.results.reactions) {
-            if ((q.direction == 3) != (pass == 0)) continue;
+            if ((q.direction == Direction::R) != (pass == 0)) continue;
             if (fixed3Text(std::fabs(q.value)) == "0.000") continue;
             if (pass == 0)
                 momentReaction(c, q);

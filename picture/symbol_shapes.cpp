@@ -121,7 +121,7 @@ std::vector<SupportSymbol> supportSymbols(const Scene& s) {
     for (const ModelSupport& q : s.input.results.model.supports) {
         SupportSymbol& h = byNode[q.node];
         h.node = q.node;
-        (q.direction == 1 ? h.x : q.direction == 2 ? h.y : h.r) = true;
+        (q.direction == Direction::X ? h.x : q.direction == Direction::Y ? h.y : h.r) = true;
         h.rows.push_back(q.row);
     }
     const std::map<long, QPointF> directions = memberDirections(s);

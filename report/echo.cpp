@@ -71,38 +71,34 @@ class EchoWriter {
         line_.assign(t);
         flush();
     }
-    // A row of number cells under `cells`: the first of width `first`, the
-    // others of `width`. A value that is not finite fails naming its row
-    // (`item` and `index`, e.g. "单元" 3) and its column.
-    void row(Labels cells, std::initializer_list<double> values, long first, long width,
-             const char* item, long index) {
+    // A line of number cells of `width`, one under each label; a value that
+    // is not finite fails naming its place (`item`, e.g. "控制数据") and its column.
+    void row(Labels cells, std::initializer_list<double> values, long width, const char* item) {
         line_.clear();
-        long w = first;
-        std::size_t label = 0;
-        for (const double v : values) {
-            if (!std::isfinite(v)) failCell(v, item, index, cells[label].text);
-            appendNumberCell(line_, v, w);
-            w = width;
-            ++label;
-        }
+        appendCells(cells, {values.begin(), values.size()}, width, item, 0);
         flush();
     }
-    // A table row: its running number, then its values under the labels after " 序号".
+    // A table row: its running number, then its values under the labels
+    // after " 序号"; a value that is not finite fails naming its row (`item`
+    // and `index`, e.g. "单元" 3) and its column.
     void tableRow(Labels cells, long index, std::span<const double> values, const char* item) {
         line_.clear();
         appendNumberCell(line_, static_cast<double>(index), 11);
-        std::size_t label = 1;
-        for (const double v : values) {
-            if (!std::isfinite(v)) failCell(v, item, index, cells[label].text);
-            appendNumberCell(line_, v, 25);
-            ++label;
-        }
+        appendCells(cells.subspan(1), values, 25, item, index);
         flush();
     }
     std::string& line() { return line_; }
     void flush() { report_.display(line_); }
 
   private:
+    void appendCells(Labels cells, std::span<const double> values, long width, const char* item,
+                     long index) {
+        for (std::size_t k = 0; k < values.size(); ++k) {
+            if (!std::isfinite(values[k])) failCell(values[k], item, index, cells[k].text);
+            appendNumberCell(line_, values[k], width);
+        }
+    }
+
     // "单元 3 的面积", "约束条件第 2 行的支座位移", "控制数据的弹模E".
     [[noreturn]] static void failCell(double v, std::string_view item, long index,
                                       std::string_view label) {
@@ -142,55 +138,47 @@ void controlData(const Frame& f, EchoWriter& w) {
     w.labels(kControlLabels);
     w.row(kControlLabels,
           {f.modulusE.num(), f.elementCount, f.nodeCount, f.constraintCount, f.loadCaseCount.num()},
-          15, 15, "控制数据", 0);
+          15, "控制数据");
     w.text(kPlainRule);
 }
 
-// The label line and the rows of a table; `item` names a row in the reason
-// of a value that is not finite ("单元" 3, "约束条件第" 2 行). Rows run while
+// A table of the echo; `item` names a row in the reason of a value that is
+// not finite ("单元" 3, "约束条件第" 2 行). The load tables open with their
+// count under a label of its own.
+struct EchoTable {
+    ItemKind kind;
+    Labels labels;
+    const char* item;
+    Labels countLabel;  // empty: no count line
+};
+
+constexpr EchoTable kTables[] = {
+    {ItemKind::Element, kElementLabels, "单元", {}},
+    {ItemKind::Node, kNodeLabels, "结点", {}},
+    {ItemKind::Constraint, kConstraintLabels, "约束条件第", {}},
+    {ItemKind::NodalLoad, kNodalLabels, "结点荷载第", kNodalCountLabel},
+    {ItemKind::MemberLoad, kMemberLabels, "非结点荷载第", kMemberCountLabel},
+};
+
+// The count line, the label line and the rows of a table. Rows run while
 // their index does not exceed the count; a count larger than its arrays
 // stops at the first missing row with an index error.
-void tableRows(const Frame& f, EchoWriter& w, ItemKind kind, Labels labels, const char* item) {
-    const ModelTable& t = modelTable(kind);
-    w.labels(labels);
+void tableRows(const Frame& f, EchoWriter& w, const EchoTable& table) {
+    const ModelTable& t = modelTable(table.kind);
+    if (!table.countLabel.empty()) {
+        w.labels(table.countLabel);
+        w.row(table.countLabel, {f.*t.count}, 11, "");
+        w.text(kPlainRule);
+    }
+    w.labels(table.labels);
     std::array<double, 4> values{};
     const std::span<double> row(values.data(), t.columns.size());
     for (long i = 1; i <= f.*t.count; ++i) {
         // Every value is taken before any is judged, so that a text in a
         // later column fails before a value beyond a double in an earlier one.
         for (std::size_t k = 0; k < row.size(); ++k) row[k] = t.columns[k].num(f, i);
-        w.tableRow(labels, i, row, item);
+        w.tableRow(table.labels, i, row, table.item);
     }
-}
-
-void elements(const Frame& f, EchoWriter& w) {
-    tableRows(f, w, ItemKind::Element, kElementLabels, "单元");
-    w.text(kPlainRule);
-}
-
-void nodes(const Frame& f, EchoWriter& w) {
-    tableRows(f, w, ItemKind::Node, kNodeLabels, "结点");
-    w.text(kPlainRule);
-}
-
-void constraints(const Frame& f, EchoWriter& w) {
-    tableRows(f, w, ItemKind::Constraint, kConstraintLabels, "约束条件第");
-    w.text(kPlainRule);
-}
-
-void nodalLoads(const Frame& f, EchoWriter& w) {
-    w.labels(kNodalCountLabel);
-    w.row(kNodalCountLabel, {f.nodalLoadCount}, 11, 11, "", 0);
-    w.text(kPlainRule);
-    tableRows(f, w, ItemKind::NodalLoad, kNodalLabels, "结点荷载第");
-    w.text(kPlainRule);
-}
-
-void memberLoads(const Frame& f, EchoWriter& w) {
-    w.labels(kMemberCountLabel);
-    w.row(kMemberCountLabel, {f.memberLoadCount}, 11, 11, "", 0);
-    w.text(kPlainRule);
-    tableRows(f, w, ItemKind::MemberLoad, kMemberLabels, "非结点荷载第");
 }
 
 }  // namespace
@@ -199,11 +187,11 @@ void IOMJS(const Frame& f, ReportSink& report) {
     EchoWriter w(report);
     titleLines(f, w);
     controlData(f, w);
-    elements(f, w);
-    nodes(f, w);
-    constraints(f, w);
-    nodalLoads(f, w);
-    memberLoads(f, w);
+    // A rule after every table but the last, which ends the echo.
+    for (const EchoTable& t : kTables) {
+        if (&t != &kTables[0]) w.text(kPlainRule);
+        tableRows(f, w, t);
+    }
 }
 
 }  // namespace korvel

@@ -66,12 +66,12 @@ void readSupports(const Frame& f, FrameModel& m) {
         const std::optional<double> disp = number(f.supportDisp[i]);
         if (!code || !disp) continue;
         // A direction digit other than 1, 2 or 3 holds nothing: the computation refuses it.
-        const std::optional<ConstraintCode> held = decodeConstraintCode(*code);
-        if (held && m.node(held->node)) byDof[held->dof()] = {*disp, i};
+        const std::optional<Dof> held = decodeConstraintCode(*code);
+        if (held && m.node(held->node)) byDof[held->number()] = {*disp, i};
     }
     for (const auto& [dof, held] : byDof) {
-        const long node = (dof + 2) / 3;
-        m.supports.push_back({node, static_cast<int>(dof - 3 * (node - 1)), held.disp, held.row});
+        const Dof d = Dof::of(dof);
+        m.supports.push_back({d.node, d.direction, held.disp, held.row});
     }
 }
 

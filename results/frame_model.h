@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "model/dof.h"
 #include "model/frame.h"
 #include "model/member_load_kind.h"
 
@@ -25,9 +26,9 @@ struct ModelMember {
 // One restrained degree of freedom; the last constraint row that names it.
 struct ModelSupport {
     long node = 0;
-    int direction = 0;  // 1 X, 2 Y, 3 rotation
-    double disp = 0;    // prescribed displacement (rotation in radians)
-    long row = 0;       // the constraint row it was read from
+    Direction direction = Direction::X;
+    double disp = 0;  // prescribed displacement (rotation in radians)
+    long row = 0;     // the constraint row it was read from
 };
 
 // The loads of one node: the last nodal-load row that names it replaces

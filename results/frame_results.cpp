@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "model/element.h"
+#include "model/solved_values.h"
 
 namespace korvel {
 
@@ -18,16 +19,15 @@ auto memberOf(Results& r, long element) -> decltype(&r.members[0]) {
     return m.element == element ? &m : nullptr;
 }
 
-double nodeDisp(const Frame& f, long node, int dir) { return f.loadVector[3 * node - 3 + dir]; }
-
 // The frame has been computed, so every element's geometry is sound.
-MemberResult memberResult(const Frame& f, const ModelMember& mm) {
+MemberResult memberResult(const Frame& f, const NodalDisplacements& u, const MemberEndForces& ends,
+                          const ModelMember& mm) {
     const double e = f.modulusE.num();
     double forces[6], disp[6];
-    for (int k = 0; k < 6; ++k) forces[k] = f.fixedEndForces(k + 1, mm.element);
+    for (int k = 0; k < 6; ++k) forces[k] = ends(k + 1, mm.element);
     for (int k = 0; k < 3; ++k) {
-        disp[k] = nodeDisp(f, mm.start, k + 1);
-        disp[k + 3] = nodeDisp(f, mm.end, k + 1);
+        disp[k] = u[{mm.start, kNodeDirections[k]}];
+        disp[k + 3] = u[{mm.end, kNodeDirections[k]}];
     }
     return {mm.element,
             mm.start,
@@ -78,39 +78,49 @@ class Balance {
     double forces_ = 0, moments_ = 0;
 };
 
+// A force (or moment) for every degree of freedom of the frame's nodes.
+class DofForces {
+  public:
+    explicit DofForces(std::size_t nodes) : v_(3 * nodes + 1, 0.0) {}
+    double& operator[](Dof d) { return v_[static_cast<std::size_t>(d.number())]; }
+
+  private:
+    std::vector<double> v_;
+};
+
 // Reactions from node equilibrium: what the members take from a node
 // (their end forces turned into global axes) less the load applied to it.
 void addReactions(FrameResults& r) {
-    std::vector<double> taken(3 * r.model.nodes.size() + 1, 0.0);
+    DofForces taken(r.model.nodes.size());
     for (const MemberResult& m : r.members) {
         const double c = m.line.cos(), s = m.line.sin();
         const double* F = m.line.endForces();
         for (int end = 0; end < 2; ++end) {
             const double* g = F + 3 * end;
-            const long base = 3 * (end == 0 ? m.start : m.end) - 3;
-            taken[base + 1] += c * g[0] - s * g[1];
-            taken[base + 2] += s * g[0] + c * g[1];
-            taken[base + 3] += g[2];
+            const long node = end == 0 ? m.start : m.end;
+            taken[{node, Direction::X}] += c * g[0] - s * g[1];
+            taken[{node, Direction::Y}] += s * g[0] + c * g[1];
+            taken[{node, Direction::R}] += g[2];
         }
     }
     for (const ModelNodalLoad& l : r.model.nodalLoads) {
-        const long base = 3 * l.node - 3;
-        taken[base + 1] -= l.px;
-        taken[base + 2] -= l.py;
-        taken[base + 3] -= l.pm;
+        taken[{l.node, Direction::X}] -= l.px;
+        taken[{l.node, Direction::Y}] -= l.py;
+        taken[{l.node, Direction::R}] -= l.pm;
     }
     for (const ModelSupport& s : r.model.supports)
-        r.reactions.push_back({s.node, s.direction, taken[3 * s.node - 3 + s.direction]});
+        r.reactions.push_back({s.node, s.direction, taken[{s.node, s.direction}]});
 }
 
 void addEquilibrium(FrameResults& r) {
     Balance b;
     for (const Reaction& q : r.reactions) {
         const ModelNode& p = *r.model.node(q.node);
-        if (q.direction == 3)
+        if (q.direction == Direction::R)
             b.moment(q.value);
         else
-            b.force(p.x, p.y, q.direction == 1 ? q.value : 0, q.direction == 2 ? q.value : 0);
+            b.force(p.x, p.y, q.direction == Direction::X ? q.value : 0,
+                    q.direction == Direction::Y ? q.value : 0);
     }
     for (const ModelNodalLoad& l : r.model.nodalLoads) {
         const ModelNode& p = *r.model.node(l.node);
@@ -147,14 +157,17 @@ FrameResults modelResults(const Frame& f) {
 FrameResults computeResults(const Frame& f) {
     FrameResults r = modelResults(f);
     if (r.loadCases < 1) return r;
+    const NodalDisplacements u = displacements(f);
+    const MemberEndForces ends = memberEndForces(f);
     r.computed = true;
     for (std::size_t i = 0; i < r.model.nodes.size(); ++i) {
         const long n = static_cast<long>(i) + 1;
         const ModelNode& p = r.model.nodes[i];
-        r.nodes.push_back({n, p.x, p.y, nodeDisp(f, n, 1), nodeDisp(f, n, 2), nodeDisp(f, n, 3)});
+        r.nodes.push_back(
+            {n, p.x, p.y, u[{n, Direction::X}], u[{n, Direction::Y}], u[{n, Direction::R}]});
     }
     r.members.reserve(r.model.members.size());
-    for (const ModelMember& mm : r.model.members) r.members.push_back(memberResult(f, mm));
+    for (const ModelMember& mm : r.model.members) r.members.push_back(memberResult(f, u, ends, mm));
     for (const ModelMemberLoad& l : r.model.memberLoads) {
         if (MemberResult* m = memberOf(r, l.element)) m->line.addLoad(l.kind, l.value, l.dist);
     }

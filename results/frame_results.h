@@ -1,8 +1,7 @@
 // The results of a computed frame along its members, at its nodes and at
-// its supports, taken from the frame's own values after the analysis: the
-// solved displacements in loadVector and the member end forces in
-// fixedEndForces. Every load case has the same loads, so one result set
-// stands for all of them.
+// its supports, taken from the frame's own values after the analysis: its
+// nodal displacements and member end forces (model/solved_values.h). Every
+// load case has the same loads, so one result set stands for all of them.
 #pragma once
 
 #include <vector>
@@ -38,7 +37,7 @@ struct MemberResult {
 // structure in one restrained direction.
 struct Reaction {
     long node = 0;
-    int direction = 0;  // 1 X, 2 Y, 3 rotation
+    Direction direction = Direction::X;
     double value = 0;
 };
 
@@ -67,7 +66,9 @@ struct FrameResults {
 FrameResults modelResults(const Frame& f);
 
 // The results of a frame on which runAnalysis has just completed. With 0
-// load cases these are the model only.
+// load cases these are the model only; with load cases on a frame whose
+// last case was not solved through to its end forces, throws
+// ComputationError.
 FrameResults computeResults(const Frame& f);
 
 }  // namespace korvel

@@ -97,7 +97,7 @@ void appendReactions(std::string& out, const FrameResults& r) {
         const Reaction& q = r.reactions[i];
         JsonObject(out)
             .integer("node", q.node)
-            .text("direction", kDirections[q.direction])
+            .text("direction", kDirections[digit(q.direction)])
             .number("value", q.value)
             .close();
     });

@@ -3,6 +3,7 @@
 // Run by hand: build/bin/korvel_bench
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <string>
 
@@ -130,10 +131,13 @@ Frame model(long which) {
 const char* const kNames[] = {"long_beam", "two_column_strip", "four_bay_strip", "hub"};
 
 void describe(benchmark::State& state, const Frame& f, long which) {
+    double maxHeight = 0;
+    for (long c = 1; c <= f.columnHeight.upper(); ++c)
+        maxHeight = std::max(maxHeight, f.columnHeight[c]);
     state.SetLabel(std::string(kNames[which]) +
                    " N=" + std::to_string(static_cast<long>(f.dofCount)) +
                    " profile=" + std::to_string(static_cast<long>(f.profileLength)) +
-                   " maxHeight=" + std::to_string(static_cast<long>(f.maxColumnHeight)));
+                   " maxHeight=" + std::to_string(static_cast<long>(maxHeight)));
 }
 
 Frame numbered(long which) {

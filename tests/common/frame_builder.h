@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <map>
@@ -20,6 +21,7 @@
 #include "model/frame.h"
 #include "model/model_tables.h"
 #include "model/numbering.h"
+#include "model/solved_values.h"
 #include "model/solver.h"
 
 namespace korvel::test {
@@ -84,7 +86,8 @@ inline void prepare(Frame& f) {
     LDLT(f);
 }
 
-// The right-hand side of one load case, solved in place into loadVector.
+// The right-hand side of one load case, solved in place into loadVector:
+// its displacements (model/solved_values.h).
 inline void solveCase(Frame& f) {
     B0(f, 1);
     if (f.nodalLoadCount != 0) IOLJB(f);
@@ -100,6 +103,16 @@ inline void analyse(Frame& f) {
 }
 
 // Displacement of node n in direction 1 (X), 2 (Y) or 3 (rotation).
-inline double disp(const Frame& f, long n, long dir) { return f.loadVector[3 * n - 3 + dir]; }
+inline double disp(const Frame& f, long n, long dir) {
+    return displacements(f)[{n, directionOfDigit(dir).value()}];
+}
+
+// The largest column height of the skyline profile that LCDIA laid out.
+inline double maxColumnHeight(const Frame& f) {
+    double largest = 0;
+    for (long c = 1; c <= f.columnHeight.upper(); ++c)
+        largest = std::max(largest, f.columnHeight[c]);
+    return largest;
+}
 
 }  // namespace korvel::test

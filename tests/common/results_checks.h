@@ -11,6 +11,7 @@
 
 #include "analysis/driver.h"
 #include "common/frame_builder.h"
+#include "model/dof.h"
 #include "report/report.h"
 #include "results/frame_results.h"
 
@@ -33,12 +34,12 @@ inline const MemberResult& member(const FrameResults& r, long e) {
     return r.members.at(static_cast<std::size_t>(e - 1));
 }
 
-// The reaction of `node` in direction 1 (X), 2 (Y) or 3 (rotation).
-inline double reaction(const FrameResults& r, long node, int dir) {
+// The reaction of `node` in direction `dir`.
+inline double reaction(const FrameResults& r, long node, Direction dir) {
     for (const Reaction& q : r.reactions) {
         if (q.node == node && q.direction == dir) return q.value;
     }
-    ADD_FAILURE() << "no reaction at node " << node << " direction " << dir;
+    ADD_FAILURE() << "no reaction at node " << node << " direction " << digit(dir);
     return NAN;
 }
 

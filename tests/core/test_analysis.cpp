@@ -8,6 +8,7 @@
 #include "common/analysis_fixture.h"
 #include "common/case_printer.h"
 #include "common/example_model.h"
+#include "model/solved_values.h"
 
 namespace korvel {
 namespace {
@@ -36,7 +37,8 @@ std::string beam(double L, const std::string& supports, int nSupports, const std
 const std::string kFixed1 = "11,0\n12,0\n13,0\n";
 const std::string kFixed2 = "21,0\n22,0\n23,0\n";
 
-double endForce(const Frame& f, int k, int e = 1) { return f.fixedEndForces(k, e); }
+double endForce(const Frame& f, int k, int e = 1) { return memberEndForces(f)(k, e); }
+double dof(const Frame& f, long number) { return displacements(f).at(number); }
 
 TEST(ClosedForm, CantileverTipLoadGivesPL3Over3EI) {
     const double L = 4, P = 10, H = 5;
@@ -45,10 +47,10 @@ TEST(ClosedForm, CantileverTipLoadGivesPL3Over3EI) {
     const auto out =
         compute(f, r, beam(L, kFixed1, 3, "2," + num(H) + "," + num(-P) + ",0\n", 1, "", 0));
     ASSERT_TRUE(out.ok) << out.reason;
-    EXPECT_NEAR(f.loadVector[4], H * L / (E * A), 1e-9 * H * L / (E * A));
-    EXPECT_NEAR(f.loadVector[5], -P * L * L * L / (3 * E * I), 1e-9 * P * L * L * L / (3 * E * I));
-    EXPECT_NEAR(f.loadVector[6], -P * L * L / (2 * E * I), 1e-9 * P * L * L / (2 * E * I));
-    EXPECT_NEAR(f.loadVector[1], 0.0, 1e-15);
+    EXPECT_NEAR(dof(f, 4), H * L / (E * A), 1e-9 * H * L / (E * A));
+    EXPECT_NEAR(dof(f, 5), -P * L * L * L / (3 * E * I), 1e-9 * P * L * L * L / (3 * E * I));
+    EXPECT_NEAR(dof(f, 6), -P * L * L / (2 * E * I), 1e-9 * P * L * L / (2 * E * I));
+    EXPECT_NEAR(dof(f, 1), 0.0, 1e-15);
     // Forces the nodes exert on the element: the support holds the load and its moment.
     EXPECT_NEAR(endForce(f, 1), -H, 1e-9);
     EXPECT_NEAR(endForce(f, 4), H, 1e-9);  // tension: negative at the start, positive at the end
@@ -80,7 +82,7 @@ TEST(ClosedForm, ProppedCantileverUnderUniformLoadHasFixedEndMomentQL2Over8) {
     EXPECT_NEAR(endForce(f, 5), 3 * q * L / 8, 1e-9);
     EXPECT_NEAR(endForce(f, 6), 0.0, 1e-9);
     const double rotation = q * L * L * L / (48 * E * I);  // at the propped end
-    EXPECT_NEAR(f.loadVector[6], rotation, 1e-9 * rotation);
+    EXPECT_NEAR(dof(f, 6), rotation, 1e-9 * rotation);
 }
 
 TEST(ClosedForm, SettlementOfOneEndOfAFixedFixedBeam) {
@@ -89,7 +91,7 @@ TEST(ClosedForm, SettlementOfOneEndOfAFixedFixedBeam) {
     Report r;
     const auto out = compute(f, r, beam(L, kFixed1 + "21,0\n22,-0.01\n23,0\n", 6, "", 0, "", 0));
     ASSERT_TRUE(out.ok) << out.reason;
-    EXPECT_NEAR(f.loadVector[5], -d, 1e-12);
+    EXPECT_NEAR(dof(f, 5), -d, 1e-12);
     const double shear = 12 * E * I * d / (L * L * L), moment = 6 * E * I * d / (L * L);
     EXPECT_NEAR(endForce(f, 2), shear, 1e-9 * shear);
     EXPECT_NEAR(endForce(f, 3), moment, 1e-9 * moment);

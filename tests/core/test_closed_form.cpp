@@ -12,6 +12,7 @@
 #include "common/frame_builder.h"
 #include "model/assembly.h"
 #include "model/numbering.h"
+#include "model/solved_values.h"
 #include "model/solver.h"
 
 namespace korvel {
@@ -97,7 +98,7 @@ TEST(ClosedForm, FixedFixedBeamUnderUniformLoad) {
     const double q = 10, L = 6;
     Frame one = straightMember(1, L, 0).fix(1).fix(2).memberLoad(1, 4, -q, L).build();
     analyse(one);
-    for (long k = 1; k <= 6; ++k) EXPECT_NEAR(one.loadVector[k], 0.0, 1e-18) << k;
+    for (long k = 1; k <= 6; ++k) EXPECT_NEAR(displacements(one).at(k), 0.0, 1e-18) << k;
     EXPECT_NEAR(one.fixedEndForces(3, 1), q * L * L / 12, 1e-12) << "fixed-end moment kept";
 
     Frame two = straightMember(2, L, 0)
@@ -127,7 +128,8 @@ TEST(ClosedForm, LoadOnARestrainedDegreeOfFreedomChangesNothing) {
         straightMember(2, 6, 0).fix(1).nodalLoad(3, 0, -10, 0).nodalLoad(1, 0, 100, 0).build();
     analyse(plain);
     analyse(extra);
-    for (long k = 1; k <= 9; ++k) EXPECT_EQ(extra.loadVector[k], plain.loadVector[k]) << k;
+    for (long k = 1; k <= 9; ++k)
+        EXPECT_EQ(displacements(extra).at(k), displacements(plain).at(k)) << k;
 }
 
 TEST(ClosedForm, EveryLoadCaseSolvesTheSameLoadsToTheSameResult) {
@@ -135,7 +137,8 @@ TEST(ClosedForm, EveryLoadCaseSolvesTheSameLoadsToTheSameResult) {
     analyse(f);
     const Frame first = f;
     test::solveCase(f);
-    for (long k = 1; k <= 15; ++k) EXPECT_EQ(f.loadVector[k], first.loadVector[k]) << k;
+    for (long k = 1; k <= 15; ++k)
+        EXPECT_EQ(displacements(f).at(k), displacements(first).at(k)) << k;
 }
 
 // ---- mechanisms and the pivot test ------------------------------------------

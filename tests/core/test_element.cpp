@@ -3,13 +3,17 @@
 
 #include <array>
 #include <cmath>
+#include <optional>
 #include <string>
 #include <utility>
 
 #include "common/case_printer.h"
 #include "common/frame_builder.h"
 #include "model/assembly.h"
+#include "model/constraint_code.h"
+#include "model/dof.h"
 #include "model/element.h"
+#include "model/model_checks.h"
 #include "model/numbering.h"
 
 namespace korvel {
@@ -201,24 +205,51 @@ TEST(Assembly, AsManyElementsAsTheSixteenBitCounterAllows) {
     EXPECT_NEAR(stored(f, 1, 1), 32767 * kE * kA / 4, 1e-9 * 32767 * kE * kA / 4);
 }
 
+// A constraint row's code as the computation reads it: rounded half to
+// even, then node and direction digit.
 struct CodeCase {
     const char* name;
     double code;
     long dof;
 };
-class ConstraintCode : public testing::TestWithParam<CodeCase> {};
-TEST_P(ConstraintCode, DegreeOfFreedom) {
-    EXPECT_EQ(constraintDof(GetParam().code), GetParam().dof);
+class ConstraintRowCode : public testing::TestWithParam<CodeCase> {};
+TEST_P(ConstraintRowCode, DegreeOfFreedom) {
+    Frame f;
+    allocateConstraints(f, 1);
+    f.supportCode[1] = GetParam().code;
+    EXPECT_EQ(constraintRowDof(f, 1, 9), GetParam().dof);
 }
-INSTANTIATE_TEST_SUITE_P(Codes, ConstraintCode,
+INSTANTIATE_TEST_SUITE_P(Codes, ConstraintRowCode,
                          testing::Values(CodeCase{"node3_Y", 32, 8},
                                          CodeCase{"node1_rotation", 13, 3},
                                          CodeCase{"node2_X", 21, 4},
-                                         CodeCase{"digit0_node1_spare_slot", 10, 0},
-                                         CodeCase{"digit0_is_previous_rotation", 20, 3},
                                          CodeCase{"half_rounds_to_even_down", 32.5, 8},
-                                         CodeCase{"half_rounds_to_even_up", 33.5, 10}),
+                                         CodeCase{"half_rounds_to_even_up", 31.5, 8}),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// Node n owns 3n - 2 (X), 3n - 1 (Y) and 3n (rotation), read both ways.
+TEST(Dof, NumberAndNodeDirectionBothWays) {
+    EXPECT_EQ((Dof{3, Direction::Y}.number()), 8);
+    EXPECT_EQ(Dof::of(9), (Dof{3, Direction::R}));
+    EXPECT_EQ(Dof::of(1), (Dof{1, Direction::X}));
+    for (long number = 1; number <= 3 * 32767; ++number) {
+        const Dof d = Dof::of(number);
+        ASSERT_EQ(d.number(), number);
+        ASSERT_EQ(d.node, (number + 2) / 3) << number;
+    }
+}
+
+// A code names a degree of freedom only with a node of at least 1 and the
+// digit 1, 2 or 3; the constraint code reads it apart, nowhere else.
+TEST(Dof, ConstraintCodeNamesOnlyAHeldDegreeOfFreedom) {
+    EXPECT_EQ(decodeConstraintCode(32), (Dof{3, Direction::Y}));
+    EXPECT_EQ(decodeConstraintCode(13), (Dof{1, Direction::R}));
+    EXPECT_EQ(decodeConstraintCode(1001), (Dof{100, Direction::X}));
+    for (long refused : {10L, 14L, 20L, 3L, 0L, -21L})
+        EXPECT_EQ(decodeConstraintCode(refused), std::nullopt) << refused;
+    EXPECT_EQ(directionOfDigit(0), std::nullopt);
+    EXPECT_EQ(directionOfDigit(2), Direction::Y);
+}
 
 }  // namespace
 }  // namespace korvel

@@ -45,9 +45,9 @@ TEST_P(MemberLoadKinds, ReactionsByHandAndTheBalanceIsZero) {
                                      .element(1, 2, kA, kI)
                                      .fix(1)
                                      .memberLoad(1, c.type, c.value, c.dist));
-    expectNear(reaction(r, 1, 1), c.rx, "reaction X");
-    expectNear(reaction(r, 1, 2), c.ry, "reaction Y");
-    expectNear(reaction(r, 1, 3), c.rm, "reaction moment");
+    expectNear(reaction(r, 1, Direction::X), c.rx, "reaction X");
+    expectNear(reaction(r, 1, Direction::Y), c.ry, "reaction Y");
+    expectNear(reaction(r, 1, Direction::R), c.rm, "reaction moment");
     expectBalanced(r);
     EXPECT_NEAR(r.equilibrium.Fx, 0, 1e-9);
     EXPECT_NEAR(r.equilibrium.Fy, 0, 1e-9);
@@ -98,9 +98,9 @@ TEST(Results, EveryMemberLoadKindOnVerticalInclinedAndHorizontalMembers) {
                                      .memberLoad(2, 3, 2, 3)
                                      .memberLoad(2, 4, -4, 2.5)
                                      .memberLoad(3, 4, -3, 4));
-    expectNear(reaction(r, 1, 1), -(15 + 26), "reaction X");
-    expectNear(reaction(r, 1, 2), -(-15 - 22), "reaction Y");
-    expectNear(reaction(r, 1, 3), -(-108 - 32 - 71.2 - 67.5), "reaction moment");
+    expectNear(reaction(r, 1, Direction::X), -(15 + 26), "reaction X");
+    expectNear(reaction(r, 1, Direction::Y), -(-15 - 22), "reaction Y");
+    expectNear(reaction(r, 1, Direction::R), -(-108 - 32 - 71.2 - 67.5), "reaction moment");
     expectBalanced(r);
     // The free end carries no force: the beam's end forces are its loads'.
     const MemberLine& beam = member(r, 3).line;

@@ -39,7 +39,7 @@ TEST(Numbering, TwoElementProfileMatchesTheWorkedLayout) {
         EXPECT_EQ(f.columnHeight[c], c - top[c - 1] + 1) << "column " << c;
     }
     EXPECT_EQ(f.profileLength, 36);
-    EXPECT_EQ(f.maxColumnHeight, 6);
+    EXPECT_EQ(test::maxColumnHeight(f), 6);
 }
 
 TEST(Numbering, LocationVectorRunsStartNodeThenEndNode) {
@@ -71,7 +71,7 @@ TEST_P(ChainProfile, ProfileAndLargestColumn) {
     const Frame f = numbered(chain(c.nodes, c.elements));
     EXPECT_EQ(f.dofCount, 3 * c.nodes);
     EXPECT_EQ(f.profileLength, c.profile);
-    EXPECT_EQ(f.maxColumnHeight, c.maxHeight);
+    EXPECT_EQ(test::maxColumnHeight(f), c.maxHeight);
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -8,9 +8,16 @@
 #include <vector>
 
 #include "analysis/driver.h"
+#include "common/expect_error.h"
 #include "common/frame_builder.h"
 #include "common/results_checks.h"
 #include "common/scratch_env.h"
+#include "loads/end_forces.h"
+#include "loads/load_vector.h"
+#include "loads/member_loads.h"
+#include "loads/support_displacements.h"
+#include "model/solved_values.h"
+#include "model/solver.h"
 #include "rawdata/raw_reader.h"
 #include "report/report.h"
 #include "results/frame_model.h"
@@ -52,11 +59,11 @@ TEST(Results, FixedFixedBeamUnderFullUniformLoad) {
     expectNear(member(r, 1).line.at(0).V, 30, "V at the left end");
     expectNear(member(r, 2).line.at(3).V, -30, "V at the right end");
     expectNear(member(r, 1).line.at(1.5).M, 30 * 1.5 - 30 - 5 * 1.5 * 1.5, "M at L/4");
-    expectNear(reaction(r, 1, 2), 30, "left vertical reaction");
-    expectNear(reaction(r, 3, 2), 30, "right vertical reaction");
-    expectNear(reaction(r, 1, 3), 30, "left moment reaction (counter-clockwise)");
-    expectNear(reaction(r, 3, 3), -30, "right moment reaction");
-    expectNear(reaction(r, 1, 1), 0, "no horizontal reaction");
+    expectNear(reaction(r, 1, Direction::Y), 30, "left vertical reaction");
+    expectNear(reaction(r, 3, Direction::Y), 30, "right vertical reaction");
+    expectNear(reaction(r, 1, Direction::R), 30, "left moment reaction (counter-clockwise)");
+    expectNear(reaction(r, 3, Direction::R), -30, "right moment reaction");
+    expectNear(reaction(r, 1, Direction::X), 0, "no horizontal reaction");
     // The mid-span deflection qL^4 / 384EI.
     expectNear(member(r, 1).line.at(3).uy, -10 * 1296 / (384 * kEI), "mid-span deflection");
     expectBalanced(r);
@@ -78,8 +85,8 @@ TEST(Results, FixedFixedBeamUnderPartialUniformLoad) {
     const MemberLine& m = member(r, 1).line;
     expectNear(m.at(0).M, mA, "M at the loaded end");
     expectNear(m.at(L).M, mB, "M at the other end");
-    expectNear(reaction(r, 1, 2), rA, "reaction at the loaded end");
-    expectNear(reaction(r, 2, 2), q * a - rA, "reaction at the other end");
+    expectNear(reaction(r, 1, Direction::Y), rA, "reaction at the loaded end");
+    expectNear(reaction(r, 2, Direction::Y), q * a - rA, "reaction at the other end");
     for (double x : {1.0, 2.5, 4.0})
         expectNear(m.at(x).M, mA + rA * x - q * x * x / 2, "M in 0..a");
     expectNear(m.at(5).M, mA + rA * 5 - q * a * (5 - a / 2), "M beyond a");
@@ -114,8 +121,8 @@ TEST(Results, SimplySupportedBeamWithPointLoad) {
     EXPECT_EQ(m.extremes[0].kind, MemberExtreme::Kind::BeforePointLoad);
     EXPECT_EQ(m.extremes[1].kind, MemberExtreme::Kind::AfterPointLoad);
     expectNear(m.extremes[0].values.V - m.extremes[1].values.V, 20, "jump of V");
-    expectNear(reaction(r, 1, 2), 10, "pin");
-    expectNear(reaction(r, 2, 2), 10, "roller");
+    expectNear(reaction(r, 1, Direction::Y), 10, "pin");
+    expectNear(reaction(r, 2, Direction::Y), 10, "roller");
     expectBalanced(r);
 }
 
@@ -161,12 +168,12 @@ TEST(Results, PortalFrameUnderSwayLoad) {
                                      .fix(4)
                                      .nodalLoad(2, H, 0, 0));
     const double rel = 1e-6;  // axial strain of the columns
-    expectNear(reaction(r, 1, 1), -H / 2, "left horizontal", rel);
-    expectNear(reaction(r, 4, 1), -H / 2, "right horizontal", rel);
-    expectNear(reaction(r, 1, 2), -3 * H * h / (7 * 4), "left vertical", rel);
-    expectNear(reaction(r, 4, 2), 3 * H * h / (7 * 4), "right vertical", rel);
-    expectNear(reaction(r, 1, 3), 2 * H * h / 7, "left base moment", rel);
-    expectNear(reaction(r, 4, 3), 2 * H * h / 7, "right base moment", rel);
+    expectNear(reaction(r, 1, Direction::X), -H / 2, "left horizontal", rel);
+    expectNear(reaction(r, 4, Direction::X), -H / 2, "right horizontal", rel);
+    expectNear(reaction(r, 1, Direction::Y), -3 * H * h / (7 * 4), "left vertical", rel);
+    expectNear(reaction(r, 4, Direction::Y), 3 * H * h / (7 * 4), "right vertical", rel);
+    expectNear(reaction(r, 1, Direction::R), 2 * H * h / 7, "left base moment", rel);
+    expectNear(reaction(r, 4, Direction::R), 2 * H * h / 7, "right base moment", rel);
     expectNear(std::fabs(member(r, 1).line.at(h).M), 3 * H * h / 14, "knee moment", rel);
     expectBalanced(r);
 }
@@ -185,9 +192,9 @@ TEST(Results, InclinedMemberUnderGlobalLoads) {
                                      .memberLoad(1, 4, -10, 5)
                                      .memberLoad(1, 1, 6, 2.5));
     // Statics: Rx1 = -6; about the start 3 R2 - 50 * 1.5 - 6 * 2 = 0.
-    expectNear(reaction(r, 1, 1), -6, "start X");
-    expectNear(reaction(r, 2, 2), 29, "end Y");
-    expectNear(reaction(r, 1, 2), 21, "start Y");
+    expectNear(reaction(r, 1, Direction::X), -6, "start X");
+    expectNear(reaction(r, 2, Direction::Y), 29, "end Y");
+    expectNear(reaction(r, 1, Direction::Y), 21, "start Y");
     // Start reaction in local axes: 13.2 along x, 17.4 across; the load
     // has -8 along and -6 across per unit length, the force 3.6 and -4.8.
     const MemberLine& m = member(r, 1).line;
@@ -217,8 +224,10 @@ TEST(Results, SupportSettlement) {
     const MemberLine& m = member(r, 1).line;
     expectNear(m.at(0).M, 6 * kEI * d / (L * L), "M at the held end");
     expectNear(m.at(L).M, -6 * kEI * d / (L * L), "M at the settled end");
-    expectNear(reaction(r, 1, 2), -12 * kEI * d / (L * L * L), "reaction at the held end");
-    expectNear(reaction(r, 2, 2), 12 * kEI * d / (L * L * L), "reaction at the settled end");
+    expectNear(reaction(r, 1, Direction::Y), -12 * kEI * d / (L * L * L),
+               "reaction at the held end");
+    expectNear(reaction(r, 2, Direction::Y), 12 * kEI * d / (L * L * L),
+               "reaction at the settled end");
     for (double s : {0.25, 0.5, 0.75}) {
         expectNear(m.at(s * L).uy, d * (3 * s * s - 2 * s * s * s), "deflection", 1e-9);
     }
@@ -250,8 +259,8 @@ TEST(Results, LastConstraintRowAndLastNodalLoadRowWin) {
     ASSERT_EQ(r.model.memberLoads.size(), 2u);
     EXPECT_EQ(r.model.memberLoads[1].row, 2);
     expectNear(r.nodes[1].uy, 0.002, "the later row's settlement", 1e-9);
-    expectNear(reaction(r, 1, 1), -7, "the replaced X load");
-    expectNear(reaction(r, 1, 2) + reaction(r, 2, 2), 30 + 5 + 10,
+    expectNear(reaction(r, 1, Direction::X), -7, "the replaced X load");
+    expectNear(reaction(r, 1, Direction::Y) + reaction(r, 2, Direction::Y), 30 + 5 + 10,
                "the load on a held direction counts");
     expectBalanced(r);
 }
@@ -283,7 +292,67 @@ TEST(Results, ModelDrawsNoSupportForADirectionDigitOutside1To3) {
     const FrameModel m = readModel(f);
     ASSERT_EQ(m.supports.size(), 1u);
     EXPECT_EQ(m.supports[0].node, 1);
-    EXPECT_EQ(m.supports[0].direction, 1);
+    EXPECT_EQ(m.supports[0].direction, Direction::X);
+}
+
+// A cantilever of length 4 held at node 1, loaded at its tip.
+FrameBuilder tipLoadedCantilever() {
+    return FrameBuilder(kE)
+        .node(0, 0)
+        .node(4, 0)
+        .element(1, 2, kA, kI)
+        .fix(1)
+        .nodalLoad(2, 0, -10, 0);
+}
+
+// The displacements and the member end forces are read by their names only
+// once SLVEQ and COTF have made them: before, the arrays hold the loads and
+// the fixed-end forces, and asking for the results fails saying so.
+TEST(SolvedValues, NamedOnlyOnceTheProcedureThatMakesThemRan) {
+    Frame f = tipLoadedCantilever().build();
+    const auto notYet = [&](const char* when) {
+        EXPECT_FALSE(holdsDisplacements(f)) << when;
+        EXPECT_FALSE(holdsMemberEndForces(f)) << when;
+        test::expectError<ComputationError>([&] { displacements(f); }, "结点位移尚未求出");
+        test::expectError<ComputationError>([&] { memberEndForces(f); }, "杆端力尚未求出");
+    };
+    notYet("before the analysis");
+    test::prepare(f);
+    B0(f, 1);
+    IOLJB(f);
+    F0(f);
+    BS(f);
+    notYet("with the loads of the case");
+    EXPECT_EQ(f.loadVector[5], -10.0) << "the load, which is no displacement";
+    SLVEQ(f);
+    const double tipY = displacements(f)[{2, Direction::Y}];
+    EXPECT_EQ(tipY, f.loadVector[5]);
+    EXPECT_LT(tipY, 0.0);
+    test::expectError<ComputationError>([&] { memberEndForces(f); }, "杆端力尚未求出");
+    Report report;
+    COTF(f, report);
+    EXPECT_NEAR(memberEndForces(f)(2, 1), 10.0, 1e-9) << "the shear the support takes";
+    B0(f, 2);
+    F0(f);
+    notYet("with the loads of the next case");
+}
+
+// The results of a frame whose computation did not solve its load case
+// are refused, never made from the loads left in the arrays: a solution
+// that stopped at a node held by nothing, and a computation of a frame
+// computed before that fails before its first load case.
+TEST(SolvedValues, NoResultsFromAComputationThatFailed) {
+    Frame unheld = tipLoadedCantilever().node(8, 0).build();  // node 3: no element, no support
+    Report report;
+    EXPECT_THROW(runAnalysis(unheld, report), ComputationError);
+    test::expectError<ComputationError>([&] { computeResults(unheld); }, "结点位移尚未求出");
+
+    Frame again = tipLoadedCantilever().build();
+    runAnalysis(again, report);
+    ASSERT_TRUE(computeResults(again).computed);
+    again.elemEndNode[1] = 7;  // no such node: fails in the numbering
+    EXPECT_THROW(runAnalysis(again, report), ComputationError);
+    test::expectError<ComputationError>([&] { computeResults(again); }, "结点位移尚未求出");
 }
 
 class GeneratedFrames : public ScratchEnvTest, public testing::WithParamInterface<const char*> {};

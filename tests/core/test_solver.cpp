@@ -8,6 +8,7 @@
 #include "common/frame_builder.h"
 #include "model/assembly.h"
 #include "model/numbering.h"
+#include "model/solved_values.h"
 #include "model/solver.h"
 
 namespace korvel {
@@ -28,7 +29,6 @@ Frame skyline(const std::vector<std::vector<double>>& columns) {
         const auto& col = columns[static_cast<std::size_t>(c - 1)];
         pos += static_cast<long>(col.size());
         f.diagAddress[c] = static_cast<std::int16_t>(pos);
-        f.maxColumnHeight = std::max(f.maxColumnHeight, static_cast<double>(col.size()));
         packed.insert(packed.end(), col.begin(), col.end());
     }
     f.profileLength = static_cast<double>(pos);
@@ -50,14 +50,10 @@ TEST(Solver, ThreeByThreeFactorsAndSolutionInTheFrame) {
     LDLT(f);
     const std::vector<double> factors = {4, 0.5, 4, 0, 0.25, 2.75};  // D1; U12 D2; U13 U23 D3
     for (long p = 1; p <= 6; ++p) EXPECT_DOUBLE_EQ(f.globalStiffness[p], factors[p - 1]) << p;
-    // The work column of the last column: g(1) = K(1,3), g(2) = K(2,3) - U(1,2)·g(1).
-    ASSERT_EQ(f.factorTemp.upper(), 3);
-    EXPECT_DOUBLE_EQ(f.factorTemp[1], 0);
-    EXPECT_DOUBLE_EQ(f.factorTemp[2], 1);
     EXPECT_EQ(f.failedPivot, 0);
     setLoad(f, {6, 8, 4});
     SLVEQ(f);
-    for (long i = 1; i <= 3; ++i) EXPECT_DOUBLE_EQ(f.loadVector[i], 1.0) << i;
+    for (long i = 1; i <= 3; ++i) EXPECT_DOUBLE_EQ(displacements(f).at(i), 1.0) << i;
 }
 
 // A beam on two rollers that hold only Y slides freely in X: the factorization
