@@ -59,7 +59,7 @@ void saveText(const QString& fileName, const QString& text) {
 // The raw data text of the guided input as far as it went. Tables whose
 // panel was not reached yet are written as rows of zeros, so that the file
 // can be loaded and completed on the classic road.
-QString guidedRawText(const EditedFrame& entered) {
+QString guidedRawText(const Frame& entered) {
     Frame f = entered;
     for (const ItemKind kind : {ItemKind::Element, ItemKind::Node, ItemKind::Constraint}) {
         const ModelTable& t = modelTable(kind);
@@ -114,7 +114,7 @@ bool FileCommands::loadDataFile(const QString& fileName) {
     }
     c_.Tsend->setPlainText(text);
     document_.textWasLoaded(text);
-    c_.Tsend1->setPlainText(c_.Tsend->toPlainText());
+    document_.replaceText(c_.Tsend->toPlainText());
     c_.Tsend2->setPlainText(c_.Tsend->toPlainText());
     document_.setReport(false);
     c_.L1->setText(QStringLiteral("数据修改区"));
@@ -159,16 +159,15 @@ bool FileCommands::saveThroughTsend(const QString& title, const QString& filter,
 // read anew after the report, the left pane holds the text read.
 void FileCommands::mnusaved_Click() {
     QString text = document_.hasReport() ? document_.computedRawText() : QString();
-    if (text.isEmpty() && guidedRowsEntered()) {
-        hooks_.headingsToFrame();
+    if (text.isEmpty() && document_.guidedDataEntered()) {
         try {
-            text = guidedRawText(document_.frame);
+            text = guidedRawText(document_.frame());
         } catch (const std::exception& e) {
             fileFailed(QStringLiteral("原始数据未能保存。"), QString::fromStdString(e.what()));
             return;
         }
     }
-    if (text.isEmpty()) text = c_.Tsend1->toPlainText();
+    if (text.isEmpty()) text = document_.plainText();
     if (text.isEmpty()) {
         dialogs_.message(QStringLiteral("还没有原始数据：请先输入数据，再保存原始数据。"),
                          kFileTitle, MsgIcon::Information, MsgButtons::Ok);
@@ -177,12 +176,10 @@ void FileCommands::mnusaved_Click() {
     saveRawText(text);
 }
 
-bool FileCommands::guidedRowsEntered() const { return document_.frame.entryCounters[0] >= 2; }
-
 // Before a computation the left pane holds input, not results: saving it
 // as a report would write a result file without results.
 void FileCommands::mnusave_Click() {
-    const QString text = c_.Tsend1->toPlainText();
+    const QString text = document_.plainText();
     if (!document_.hasReport() || text.isEmpty()) {
         dialogs_.message(QStringLiteral("还没有计算结果：请先完成计算，再保存计算结果。"),
                          kFileTitle, MsgIcon::Information, MsgButtons::Ok);
@@ -214,8 +211,8 @@ bool FileCommands::exitCommand() {
 }
 
 bool FileCommands::mayEndProgram() {
-    const UnsavedWork work = unsavedWork();
-    if (work == UnsavedWork::Nothing) return true;
+    const FrameDocument::UnsavedWork work = document_.unsavedWork();
+    if (work == FrameDocument::UnsavedWork::Nothing) return true;
     const MsgAnswer answer =
         dialogs_.message(QStringLiteral("您要存盘吗？"), QStringLiteral("KORVEL"),
                          MsgIcon::Information, MsgButtons::YesNoCancel);
@@ -224,32 +221,16 @@ bool FileCommands::mayEndProgram() {
     return false;
 }
 
-// A report is lost unless it or its raw data was saved. Input is lost when
-// the left pane holds text beside a filled raw-data pane and nothing was
-// saved, or holds text typed since it was last loaded or saved, or when
-// the guided input took data (the control data or more) that no
-// computation turned into a report.
-FileCommands::UnsavedWork FileCommands::unsavedWork() const {
-    const bool saved = document_.saved();
-    const bool leftPane = !c_.Tsend1->toPlainText().isEmpty();
-    if (document_.hasReport() && leftPane)
-        return saved ? UnsavedWork::Nothing : UnsavedWork::Report;
-    const bool bothPanes = leftPane && !c_.Tsend2->toPlainText().isEmpty() && !saved;
-    if (bothPanes || (leftPane && c_.Tsend1->document()->isModified())) return UnsavedWork::RawText;
-    if (!saved && guidedRowsEntered()) return UnsavedWork::GuidedRows;
-    return UnsavedWork::Nothing;
-}
-
-void FileCommands::saveWork(UnsavedWork work) {
-    if (work == UnsavedWork::Report) {
+void FileCommands::saveWork(FrameDocument::UnsavedWork work) {
+    using Work = FrameDocument::UnsavedWork;
+    if (work == Work::Report) {
         mnusave_Click();
-    } else if (work == UnsavedWork::RawText) {
-        saveRawText(c_.Tsend1->toPlainText());
-    } else if (work == UnsavedWork::GuidedRows) {
-        hooks_.headingsToFrame();
+    } else if (work == Work::RawText) {
+        saveRawText(document_.plainText());
+    } else if (work == Work::GuidedRows) {
         QString text;
         try {
-            text = guidedRawText(document_.frame);
+            text = guidedRawText(document_.frame());
         } catch (const std::exception& e) {
             fileFailed(QStringLiteral("原始数据未能保存。"), QString::fromStdString(e.what()));
             return;
@@ -262,8 +243,7 @@ void FileCommands::saveWork(UnsavedWork work) {
 // is what was saved, no longer counts as unsaved.
 void FileCommands::saveRawText(const QString& text) {
     if (!saveThroughTsend(kRawDataTitle, kDataFilter, text, QStringLiteral("dat"))) return;
-    document_.rawDataWasSaved();
-    if (c_.Tsend1->toPlainText() == text) c_.Tsend1->document()->setModified(false);
+    document_.rawDataWasSaved(text);
 }
 
 }  // namespace korvel

@@ -5,15 +5,15 @@
 #include <QString>
 #include <functional>
 
+#include "ui/frame_document.h"
+
 class QMimeData;
 
 namespace korvel {
 
 class Dialogs;
 class FileDialogControl;
-class FrameDocument;
 class Printer;
-struct EditedFrame;
 struct PicoutControls;
 
 // The local `.dat` file that `data` carries (a single dropped file), or an
@@ -24,8 +24,6 @@ QString droppedDataFile(const QMimeData* data);
 struct FileHooks {
     // The two-pane arrangement of the classic input, taken by a loaded file.
     std::function<void()> twoPaneFrame;
-    // The titles T1(0..2) into the frame's heading texts.
-    std::function<void()> headingsToFrame;
     // Ends the program once the user agreed.
     std::function<void()> endProgram;
 };
@@ -53,16 +51,10 @@ class FileCommands {
     bool exitCommand();
 
   private:
-    // What leaving the program now would lose.
-    enum class UnsavedWork { Nothing, Report, RawText, GuidedRows };
-
-    UnsavedWork unsavedWork() const;
-    void saveWork(UnsavedWork work);
+    void saveWork(FrameDocument::UnsavedWork work);
     void saveRawText(const QString& text);
     bool saveThroughTsend(const QString& title, const QString& filter, const QString& text,
                           const QString& suffix = {});
-    // Whether the guided input took data (the control data or more).
-    bool guidedRowsEntered() const;
     void fileFailed(const QString& headline, const QString& reason);
 
     PicoutControls& c_;
