@@ -212,6 +212,31 @@ TEST_F(LiveGuidedTest, TheRowBeingTypedIsDrawnDashed) {
     EXPECT_EQ(pending.nodes[0].y, 3);
 }
 
+// The nodes' arrays are allocated for all three rows when their panel
+// opens; the picture draws the rows stored, and the row being typed dashed,
+// never the slots still to be filled as nodes at the origin.
+TEST_F(LiveGuidedTest, RowsNotYetStoredAreNeverDrawnAsStoredNodes) {
+    walkTo(3);
+    fill(QStringLiteral("T4(0)"), QStringLiteral("2.5"));
+    fill(QStringLiteral("T4(1)"), QStringLiteral("3"));
+    next();
+    const auto storedNodes = [this] {
+        return w->graphWindow().content().input.results.model.nodes;
+    };
+    ASSERT_EQ(storedNodes().size(), 1u) << "one node stored of three";
+    EXPECT_EQ(storedNodes()[0].x, 2.5);
+    EXPECT_EQ(storedNodes()[0].y, 3);
+    fill(QStringLiteral("T4(0)"), QStringLiteral("6"));
+    fill(QStringLiteral("T4(1)"), QStringLiteral("4"));
+    QTest::qWait(PendingRow::kPauseMs + 100);
+    EXPECT_EQ(storedNodes().size(), 1u) << "the row being typed is not stored";
+    const FrameModel& pending = w->graphWindow().content().input.pending;
+    ASSERT_EQ(pending.nodes.size(), 2u) << "node 2, dashed";
+    EXPECT_TRUE(pending.nodes[1].valid);
+    EXPECT_EQ(pending.nodes[1].x, 6);
+    EXPECT_EQ(w->document().frame().nodeCount, 3) << "the model keeps the count entered";
+}
+
 // The dashed row is the row not yet stored: storing it, or a new model,
 // ends it (the fields keep their texts), and it comes back with an edit.
 TEST_F(LiveGuidedTest, ThePendingRowEndsWhenStoredAndWithANewModel) {
