@@ -135,7 +135,6 @@ ComputationCommand::ComputationCommand(PicoutControls& controls, QFrame& frmplan
 // the classic road is given back to Tsend1 with the faulty line marked, so
 // the user reads the reason beside the line it names.
 void ComputationCommand::showComputationError(const QString& reason, const ErrorPlace& place) {
-    computationFailed_ = true;
     c_.Tsend->setPlainText(QString());
     // Given back as it was: text typed since the last load or save still
     // counts as unsaved work.
@@ -160,7 +159,6 @@ void ComputationCommand::Commdf_Click() {
     }
     c_.Tsend->setPlainText(QString());
     document_.replaceText(QString());
-    computationFailed_ = false;
     bool ok = false;
     bool toggled = false;
     {
@@ -178,7 +176,7 @@ void ComputationCommand::Commdf_Click() {
     c_.Comend->setEnabled(false);
     if (!toggled) hooks_.togglePanes();
     // The typed text is back in Tsend1: one correction and "输入完毕" again.
-    if (computationFailed_ && classicText_) {
+    if (!ok && classicText_) {
         c_.Comend->setEnabled(true);
         c_.Tsend1->setFocus();
         c_.Tsend1->ensureCursorVisible();

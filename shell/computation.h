@@ -62,7 +62,6 @@ class ComputationCommand {
     std::optional<QString> classicText_;
     // Whether that text had been typed since it was last loaded or saved.
     bool classicTextTyped_ = false;
-    bool computationFailed_ = false;
 
     void readFailed(const QString& reason, const ErrorPlace& place);
 };

@@ -16,6 +16,7 @@
 #include <QTextEdit>
 #include <QUrl>
 #include <exception>
+#include <stdexcept>
 #include <string>
 #include <utility>
 
@@ -90,8 +91,24 @@ FileCommands::FileCommands(PicoutControls& controls, FileDialogControl& sfile,
       printer_(printer),
       hooks_(std::move(hooks)) {}
 
-void FileCommands::fileFailed(const QString& headline, const QString& reason) {
-    dialogs_.message(headline, kFileTitle, MsgIcon::Critical, MsgButtons::Ok, reason);
+bool FileCommands::attempt(const QString& headline, const std::function<void()>& operation) {
+    try {
+        operation();
+        return true;
+    } catch (const std::exception& e) {
+        dialogs_.message(headline, kFileTitle, MsgIcon::Critical, MsgButtons::Ok,
+                         QString::fromStdString(e.what()));
+        return false;
+    }
+}
+
+std::optional<QString> FileCommands::guidedText() {
+    QString text;
+    if (!attempt(QStringLiteral("原始数据未能保存。"),
+                 [&] { text = guidedRawText(document_.frame()); })) {
+        return std::nullopt;
+    }
+    return text;
 }
 
 void FileCommands::mnudata_Click() {
@@ -105,11 +122,8 @@ void FileCommands::mnudata_Click() {
 
 bool FileCommands::loadDataFile(const QString& fileName) {
     QString text;
-    try {
-        text = loadText(fileName);
-    } catch (const std::exception& e) {
-        fileFailed(QStringLiteral("数据文件未能置入，各区内容未改变。"),
-                   QString::fromStdString(e.what()));
+    if (!attempt(QStringLiteral("数据文件未能置入，各区内容未改变。"),
+                 [&] { text = loadText(fileName); })) {
         return false;
     }
     c_.Tsend->setPlainText(text);
@@ -138,11 +152,8 @@ bool FileCommands::saveThroughTsend(const QString& title, const QString& filter,
     sfile_.request.defaultSuffix = suffix;
     const QString fileName = sfile_.showSave(dialogs_);
     if (fileName.isEmpty()) return false;
-    try {
-        saveText(fileName, text);
-    } catch (const std::exception& e) {
-        fileFailed(QStringLiteral("文件未能保存，原有文件保持不变。"),
-                   QString::fromStdString(e.what()));
+    if (!attempt(QStringLiteral("文件未能保存，原有文件保持不变。"),
+                 [&] { saveText(fileName, text); })) {
         return false;
     }
     c_.Tsend->setPlainText(text);
@@ -160,12 +171,9 @@ bool FileCommands::saveThroughTsend(const QString& title, const QString& filter,
 void FileCommands::mnusaved_Click() {
     QString text = document_.hasReport() ? document_.computedRawText() : QString();
     if (text.isEmpty() && document_.guidedDataEntered()) {
-        try {
-            text = guidedRawText(document_.frame());
-        } catch (const std::exception& e) {
-            fileFailed(QStringLiteral("原始数据未能保存。"), QString::fromStdString(e.what()));
-            return;
-        }
+        const std::optional<QString> guided = guidedText();
+        if (!guided) return;
+        text = *guided;
     }
     if (text.isEmpty()) text = document_.plainText();
     if (text.isEmpty()) {
@@ -196,10 +204,12 @@ void FileCommands::mnuprint_Click() {
     const QString text = static_cast<MirrorPane*>(c_.Tsend)->text();
     if (text.isEmpty()) return;
     if (!printer_.choosePrinter()) return;
-    QString error;
-    if (!printer_.printText(text + QLatin1Char('\n'), error)) {
-        fileFailed(QStringLiteral("未能打印。"), error);
-    }
+    attempt(QStringLiteral("未能打印。"), [&] {
+        QString error;
+        if (!printer_.printText(text + QLatin1Char('\n'), error)) {
+            throw std::runtime_error(error.toStdString());
+        }
+    });
 }
 
 void FileCommands::mnuexit_Click() { exitCommand(); }
@@ -228,14 +238,7 @@ void FileCommands::saveWork(FrameDocument::UnsavedWork work) {
     } else if (work == Work::RawText) {
         saveRawText(document_.plainText());
     } else if (work == Work::GuidedRows) {
-        QString text;
-        try {
-            text = guidedRawText(document_.frame());
-        } catch (const std::exception& e) {
-            fileFailed(QStringLiteral("原始数据未能保存。"), QString::fromStdString(e.what()));
-            return;
-        }
-        saveRawText(text);
+        if (const std::optional<QString> text = guidedText()) saveRawText(*text);
     }
 }
 

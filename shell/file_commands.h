@@ -4,6 +4,7 @@
 
 #include <QString>
 #include <functional>
+#include <optional>
 
 #include "ui/frame_document.h"
 
@@ -51,11 +52,17 @@ class FileCommands {
     bool exitCommand();
 
   private:
+    // Runs a file operation; an error it throws is caught here alone, told
+    // to the user under `headline`, and leaves panes and flags unchanged.
+    // Returns whether the operation succeeded.
+    bool attempt(const QString& headline, const std::function<void()>& operation);
+    // The raw data text of the guided input as far as it went, or nothing
+    // when it cannot be written (told to the user).
+    std::optional<QString> guidedText();
     void saveWork(FrameDocument::UnsavedWork work);
     void saveRawText(const QString& text);
     bool saveThroughTsend(const QString& title, const QString& filter, const QString& text,
                           const QString& suffix = {});
-    void fileFailed(const QString& headline, const QString& reason);
 
     PicoutControls& c_;
     FileDialogControl& sfile_;
