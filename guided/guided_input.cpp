@@ -10,6 +10,7 @@
 #include <utility>
 
 #include "review/data_table.h"
+#include "review/list_review.h"
 #include "ui/chinese_locale.h"
 #include "ui/controls.h"
 #include "ui/frame_document.h"
@@ -29,10 +30,10 @@ void emptyList(QComboBox* combo) {
 
 }  // namespace
 
-GuidedInput::GuidedInput(FrmplanControls& controls, EditedFrame& frame, Dialogs& dialogs,
+GuidedInput::GuidedInput(FrmplanControls& controls, FrameDocument& document, Dialogs& dialogs,
                          DataLists& lists, ListReview& review, const ImageList& markers,
                          const ImageList& types, GuidedHooks hooks)
-    : g_{controls, frame, dialogs, lists, review, markers, types, std::move(hooks)},
+    : g_{controls, document, {}, dialogs, lists, review, markers, types, std::move(hooks)},
       steps_(g_),
       rows_(g_) {}
 
@@ -59,7 +60,8 @@ void GuidedInput::fillPictureCombos() {
 
 void GuidedInput::guidesetup() {
     FrmplanControls& c = g_.c;
-    resetAll(g_.frame);
+    g_.state = GuidedState{};
+    g_.review.reset();
     g_.hooks.baselayout();
     for (QPushButton* b : c.Comcleck) b->setEnabled(false);
     c.Comcleck[2]->setVisible(false);
@@ -78,9 +80,10 @@ void GuidedInput::guidesetup() {
     c.Comyes1->setVisible(true);
     c.Comyes2->setVisible(true);
     fillPictureCombos();
-    c.T1[2]->setText(chineseLocale().toString(QDate::currentDate(), QLocale::ShortFormat));
+    g_.document.editHeading(
+        2, chineseLocale().toString(QDate::currentDate(), QLocale::ShortFormat).toStdString());
     g_.hooks.clearPanes();
-    if (g_.hooks.modelReset) g_.hooks.modelReset();
+    g_.document.startModel(FrameDocument::Source::GuidedRows);
 }
 
 void GuidedInput::Cominput_Click(int index) {
@@ -101,8 +104,8 @@ void GuidedInput::Comyes1_Click() {
                        QStringLiteral("非结点载荷数"));
 }
 
-void GuidedInput::ICombo1_Click() { g_.frame.supportTypeChoice = g_.c.ICombo1->currentIndex() + 1; }
+void GuidedInput::ICombo1_Click() { g_.state.supportType = g_.c.ICombo1->currentIndex() + 1; }
 
-void GuidedInput::ICombo2_Click() { g_.frame.loadTypeChoice = g_.c.ICombo2->currentIndex() + 1; }
+void GuidedInput::ICombo2_Click() { g_.state.loadType = g_.c.ICombo2->currentIndex() + 1; }
 
 }  // namespace korvel

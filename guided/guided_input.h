@@ -12,9 +12,15 @@ class GuidedInput {
   public:
     // `markers` are the step markers, `types` the support and load type
     // pictures of the pickers.
-    GuidedInput(FrmplanControls& controls, EditedFrame& frame, Dialogs& dialogs, DataLists& lists,
-                ListReview& review, const ImageList& markers, const ImageList& types,
-                GuidedHooks hooks);
+    GuidedInput(FrmplanControls& controls, FrameDocument& document, Dialogs& dialogs,
+                DataLists& lists, ListReview& review, const ImageList& markers,
+                const ImageList& types, GuidedHooks hooks);
+
+    // Where the input stands.
+    const GuidedState& state() const { return g_.state; }
+    // Puts the input at `step` without opening a page (the review's tests
+    // start from lists they filled themselves).
+    void setStep(GuidedStep step) { g_.state.step = step; }
 
     // Every control of the guided panel in its state for the first page;
     // the field texts that the previous input left stay as they are.

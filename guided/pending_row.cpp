@@ -3,11 +3,12 @@
 #include <QComboBox>
 #include <QLineEdit>
 #include <QTimer>
-#include <algorithm>
 #include <cmath>
 
+#include "guided/guided_state.h"
 #include "model/lenient_number.h"
 #include "review/data_table.h"
+#include "ui/frame_document.h"
 
 namespace korvel {
 
@@ -59,33 +60,24 @@ FrameModel fromTexts(DataTable table, const QStringList& t, int k) {
 
 }  // namespace
 
-FrameModel pendingRow(const FrmplanControls& c, const EditedFrame& f) {
-    const TableDescriptor* d = descriptorWithKey(f.activeListKey);
-    if (d == nullptr) return {};
-    const int k = enteredRows(f, *d) + 1;
-    if (d->count != nullptr && k > f.*d->count) return {};
-    const QStringList texts = rowTexts(c, *d, k);
-    if (texts.size() < static_cast<qsizetype>(d->fields(c).size())) return {};
-    return fromTexts(d->table, texts, k);
+FrameModel pendingRow(const FrmplanControls& c, const GuidedState& state,
+                      const FrameDocument& document) {
+    if (!state.rowsOf) return {};
+    const TableDescriptor& d = descriptor(*state.rowsOf);
+    const long k = document.enteredRows(d.kind) + 1;
+    if (k > tableRows(document.frame(), d)) return {};
+    const QStringList texts = rowTexts(c, d, static_cast<int>(k));
+    if (texts.size() < static_cast<qsizetype>(d.fields(c).size())) return {};
+    return fromTexts(d.table, texts, static_cast<int>(k));
 }
 
-Frame enteredModel(const EditedFrame& f) {
-    Frame entered = f;
-    for (DataTable t : {DataTable::Members, DataTable::Nodes, DataTable::Supports,
-                        DataTable::NodalLoads, DataTable::MemberLoads}) {
-        const TableDescriptor& d = descriptor(t);
-        double& count = entered.*(static_cast<double Frame::*>(d.count));
-        count = std::min(count, static_cast<double>(enteredRows(f, d)));
-    }
-    return entered;
-}
-
-PendingRow::PendingRow(const FrmplanControls& controls, const EditedFrame& frame, QObject* parent)
-    : QObject(parent), c_(controls), frame_(frame), pause_(new QTimer(this)) {
+PendingRow::PendingRow(const FrmplanControls& controls, const GuidedState& state,
+                       const FrameDocument& document, QObject* parent)
+    : QObject(parent), c_(controls), state_(state), document_(document), pause_(new QTimer(this)) {
     pause_->setSingleShot(true);
     pause_->setInterval(kPauseMs);
     connect(pause_, &QTimer::timeout, this,
-            [this] { Q_EMIT pendingChanged(pendingRow(c_, frame_)); });
+            [this] { Q_EMIT pendingChanged(pendingRow(c_, state_, document_)); });
     for (DataTable t : {DataTable::Members, DataTable::Nodes, DataTable::Supports,
                         DataTable::NodalLoads, DataTable::MemberLoads}) {
         for (QWidget* w : descriptor(t).fields(c_)) {

@@ -12,26 +12,23 @@ class QTimer;
 
 namespace korvel {
 
-struct EditedFrame;
+class FrameDocument;
 struct FrmplanControls;
+struct GuidedState;
 
 // The row in the panel of the table whose rows are being entered, as far as
 // its fields read; an empty model when no rows are being entered (none, or
 // all of the table's rows entered) or a field the row needs is empty.
-FrameModel pendingRow(const FrmplanControls& c, const EditedFrame& f);
-
-// The model of the guided road as far as its rows were entered: the arrays
-// of a table are allocated for its whole count at its panel, but the rows
-// not yet entered are no part of the frame the user has described.
-Frame enteredModel(const EditedFrame& f);
+FrameModel pendingRow(const FrmplanControls& c, const GuidedState& state,
+                      const FrameDocument& document);
 
 class PendingRow : public QObject {
     Q_OBJECT
   public:
     static constexpr int kPauseMs = 150;
 
-    PendingRow(const FrmplanControls& controls, const EditedFrame& frame,
-               QObject* parent = nullptr);
+    PendingRow(const FrmplanControls& controls, const GuidedState& state,
+               const FrameDocument& document, QObject* parent = nullptr);
 
     // The row was stored, or the model is a new one: no row is pending until
     // a field is edited again (the fields keep the texts of the row stored).
@@ -45,7 +42,8 @@ class PendingRow : public QObject {
 
   private:
     const FrmplanControls& c_;
-    const EditedFrame& frame_;
+    const GuidedState& state_;
+    const FrameDocument& document_;
     QTimer* pause_;
     bool held_ = false;  // a reading was due when the pause began
 };

@@ -11,6 +11,7 @@
 #include "guided/guided_panels.h"
 #include "model/lenient_number.h"
 #include "review/data_lists.h"
+#include "ui/frame_document.h"
 #include "ui/locked_field.h"
 
 namespace korvel {
@@ -27,20 +28,17 @@ void showRowFields(const std::vector<QWidget*>& fields, bool shown) {
 RowEntry::RowEntry(GuidedContext& g) : g_(g) {}
 
 void RowEntry::enterRow() {
-    if (const TableDescriptor* d = descriptorWithKey(g_.frame.activeListKey)) enterRow(*d);
+    if (g_.state.rowsOf) enterRow(descriptor(*g_.state.rowsOf));
 }
 
 // The required fields left empty, and the type picker while nothing is picked.
 QString RowEntry::missing(const TableDescriptor& d) const {
     const QWidget* picker = d.picker != nullptr ? d.picker(g_.c) : nullptr;
-    const bool picked = d.choice == nullptr || g_.frame.*d.choice != 0;
-    return missingFields(requiredFields(g_.c, d), picker, picked);
+    return missingFields(requiredFields(g_.c, d), picker, g_.state.typePicked(d));
 }
 
 void RowEntry::enterRow(const TableDescriptor& d) {
-    EditedFrame& f = g_.frame;
     const QString missingText = missing(d);
-    f.dataValid = missingText.isEmpty();
     if (!missingText.isEmpty()) {
         unknownParameter(g_.dialogs, g_.c.F1->title(), missingText);
         return;
@@ -49,16 +47,16 @@ void RowEntry::enterRow(const TableDescriptor& d) {
         refuse(g_.dialogs, g_.c.F1->title(), reason);
         return;
     }
-    const int entered = enteredRows(f, d);
+    const long entered = g_.document.enteredRows(d.kind);
     if (entered == 0) {
         g_.lists.seelist(d.list);
         g_.lists.createColumns(d.list);
     }
-    if (entered >= f.*d.count) return;
-    const int k = entered + 1;
-    setEnteredRows(f, d, k);
-    g_.lists.store(d, k);
-    if (k < f.*d.count) {
+    const long count = tableRows(g_.document.frame(), d);
+    if (entered >= count) return;
+    const int k = static_cast<int>(entered) + 1;
+    if (!g_.lists.store(d, k)) return;
+    if (k < count) {
         g_.c.F1->setTitle(QString::fromUtf16(d.caption).arg(k + 1));
         for (QWidget* field : d.fields(g_.c)) {
             if (field == nullptr) continue;
@@ -73,10 +71,9 @@ void RowEntry::enterRow(const TableDescriptor& d) {
 
 void RowEntry::confirmCount(const TableDescriptor& d, QLineEdit* countField, QPushButton* button,
                             const QString& countName) {
-    EditedFrame& f = g_.frame;
-    f.dataValid = !countField->text().isEmpty();
+    const bool filled = !countField->text().isEmpty();
     if (!allocationConfirmed(g_.dialogs)) return;
-    if (!f.dataValid) {
+    if (!filled) {
         unknownParameter(g_.dialogs, g_.c.F1->title(), missingFields({countField}));
         return;
     }
@@ -90,11 +87,10 @@ void RowEntry::confirmCount(const TableDescriptor& d, QLineEdit* countField, QPu
         g_.c.Cominput[0]->setVisible(true);
         return;
     }
-    f.*d.count = n;
     showRowFields(d.fields(g_.c), true);
     g_.c.F1->setTitle(QString::fromUtf16(d.caption).arg(1));
-    d.allocate(f, static_cast<long>(n));
-    f.activeListKey = d.key;
+    g_.document.setRowCount(d.kind, static_cast<long>(n));
+    g_.state.rowsOf = d.table;
     button->setVisible(false);
     lockField(countField);
     // The rows must all be entered before the panel is left: a "确定" still

@@ -16,8 +16,8 @@ class RowEntry {
   public:
     explicit RowEntry(GuidedContext& g);
 
-    // One click of "下一个": stores one row of the table that activeListKey
-    // names ("z1" members ... "z5" member loads); any other key does nothing.
+    // One click of "下一个": stores the next row of the table whose rows are
+    // being entered; before the first table of rows it does nothing.
     void enterRow();
     // The count of a load panel: 0 lets the panel be left at once, more
     // opens the rows of table `d`. A count that is not a whole number from

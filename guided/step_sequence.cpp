@@ -6,7 +6,6 @@
 #include <QPushButton>
 #include <QStringList>
 #include <array>
-#include <cstdint>
 
 #include "guided/field_checks.h"
 #include "guided/guided_context.h"
@@ -14,17 +13,13 @@
 #include "review/data_lists.h"
 #include "review/field_refusal.h"
 #include "review/list_review.h"
+#include "ui/frame_document.h"
 #include "ui/locked_field.h"
 #include "ui/picture.h"
 
 namespace korvel {
 
 namespace {
-
-// The click of "确定" that ends the input and opens the review.
-constexpr double kReviewStep = 8;
-// The heading step "荷载情况" is passed at once: the counter jumps to 6.
-constexpr double kLoadHeadingStep = 6;
 
 // The numbers 1..n as the items of a number picker; the typed text stays.
 void fillPicker(QComboBox* combo, const QStringList& numbers) {
@@ -53,22 +48,24 @@ void closeCount(QLineEdit* field, QPushButton* button) {
 
 StepSequence::StepSequence(GuidedContext& g) : g_(g) {}
 
+// The step after the current one opens its page; a page that refuses to
+// open (the control data not usable) leaves the input where it was. The
+// review is the last step.
 void StepSequence::next() {
-    using Opener = void (StepSequence::*)();
-    static constexpr std::array<Opener, kListCount> kOpeners{nullptr,
-                                                             &StepSequence::openControl,
-                                                             &StepSequence::openMembers,
-                                                             &StepSequence::openNodes,
-                                                             &StepSequence::openSupports,
-                                                             &StepSequence::openNodalLoads,
-                                                             &StepSequence::openMemberLoads};
-    g_.frame.entryCounters[0] += 1;
-    const double step = g_.frame.entryCounters[0];
-    if (const TableDescriptor* d = descriptorOpenedAt(step)) {
-        (this->*kOpeners[static_cast<std::size_t>(d->list)])();
-    } else if (step == kReviewStep) {
-        openReview();
-    }
+    using Opener = bool (StepSequence::*)();
+    static constexpr std::array<Opener, 8> kOpeners{nullptr,
+                                                    &StepSequence::openControl,
+                                                    &StepSequence::openMembers,
+                                                    &StepSequence::openNodes,
+                                                    &StepSequence::openSupports,
+                                                    &StepSequence::openNodalLoads,
+                                                    &StepSequence::openMemberLoads,
+                                                    &StepSequence::openReview};
+    GuidedState& state = g_.state;
+    if (state.step == GuidedStep::Review) return;
+    const GuidedStep before = state.step;
+    state.step = nextStep(before);
+    if (!(this->*kOpeners[static_cast<std::size_t>(state.step)])()) state.step = before;
 }
 
 // Hides the panel before `shown` and shows that one, with the focus on `field`.
@@ -80,18 +77,18 @@ void StepSequence::turnPage(int shown, QWidget* field) {
 
 // "下一个" takes the rows of table `d` from now on.
 void StepSequence::startRows(const TableDescriptor& d) {
-    g_.frame.activeListKey = d.key;
+    g_.state.rowsOf = d.table;
     g_.c.Cominput[0]->setVisible(false);
     g_.c.Cominput[1]->setVisible(true);
 }
 
-void StepSequence::openControl() {
+bool StepSequence::openControl() {
     g_.lists.headlay(1);
     g_.lists.createColumns(0);
     g_.lists.add1();
     g_.c.F1->setTitle(QStringLiteral("弹模及控制数据输入："));
     turnPage(1, g_.c.t2[0]);
-    g_.frame.wizardPage = 0;
+    return true;
 }
 
 // Why the counts of the control data cannot be used; empty when they can.
@@ -111,25 +108,19 @@ QString StepSequence::countsRefusal() const {
 }
 
 // The confirmed allocation of complete, usable control data; otherwise the
-// step counter goes back to 1.
+// input stays at the control data.
 bool StepSequence::controlDataConfirmed() {
-    EditedFrame& f = g_.frame;
     const auto& t2 = g_.c.t2;
-    f.dataValid = true;
+    bool complete = true;
     for (int i = 0; i <= 3; ++i) {
-        if (t2[static_cast<std::size_t>(i)]->text().isEmpty()) f.dataValid = false;
+        if (t2[static_cast<std::size_t>(i)]->text().isEmpty()) complete = false;
     }
-    if (!allocationConfirmed(g_.dialogs)) {
-        f.entryCounters[0] = 1;
-        return false;
-    }
-    if (!f.dataValid) {
-        f.entryCounters[0] = 1;
+    if (!allocationConfirmed(g_.dialogs)) return false;
+    if (!complete) {
         unknownParameter(g_.dialogs, g_.c.F1->title(), missingFields({t2[0], t2[1], t2[2], t2[3]}));
         return false;
     }
     if (const QString reason = countsRefusal(); !reason.isEmpty()) {
-        f.entryCounters[0] = 1;
         refuse(g_.dialogs, g_.c.F1->title(), reason);
         return false;
     }
@@ -141,43 +132,44 @@ bool StepSequence::controlDataConfirmed() {
 void StepSequence::showPage(const TableDescriptor& d, QWidget* field) {
     turnPage(d.list, field);
     g_.c.Comcleck[0]->setEnabled(true);
-    g_.frame.wizardPage = static_cast<std::int16_t>(d.list - 1);
 }
 
 // A table of rows opens at its first row, its model arrays allocated for
 // its count.
 void StepSequence::openRows(const TableDescriptor& d, const QString& caption, QWidget* field) {
-    EditedFrame& f = g_.frame;
     g_.c.F1->setTitle(caption);
-    d.allocate(f, static_cast<long>(f.*d.count));
+    g_.document.setRowCount(d.kind, tableRows(g_.document.frame(), d));
     showPage(d, field);
     startRows(d);
 }
 
-void StepSequence::openMembers() {
-    if (!controlDataConfirmed()) return;
-    EditedFrame& f = g_.frame;
+bool StepSequence::openMembers() {
+    if (!controlDataConfirmed()) return false;
     g_.lists.seelist(1);
     g_.lists.headlay(2);
     g_.lists.createColumns(1);
     g_.lists.add2();
+    const Frame& f = g_.document.frame();
     const QStringList nodes = numbersUpTo(f.nodeCount);
     for (QComboBox* picker : {g_.c.C3[0], g_.c.C3[1], g_.c.C5, g_.c.C6}) fillPicker(picker, nodes);
     fillPicker(g_.c.C7, numbersUpTo(f.elementCount));
     const TableDescriptor& d = descriptor(DataTable::Members);
     openRows(d, QString::fromUtf16(d.caption).arg(1), g_.c.C3[0]);
+    return true;
 }
 
-void StepSequence::openNodes() {
+bool StepSequence::openNodes() {
     const TableDescriptor& d = descriptor(DataTable::Nodes);
     g_.lists.headlay(d.list);
     openRows(d, QString::fromUtf16(d.caption).arg(1), g_.c.T4[0]);
+    return true;
 }
 
-void StepSequence::openSupports() {
+bool StepSequence::openSupports() {
     const TableDescriptor& d = descriptor(DataTable::Supports);
     g_.lists.headlay(d.list);
     openRows(d, QStringLiteral("支承条件(1)："), g_.c.C5);
+    return true;
 }
 
 // A load panel opens with its count field alone: its rows and "确定" wait
@@ -190,28 +182,30 @@ void StepSequence::openLoads(const TableDescriptor& d, const QString& caption,
     showPage(d, countField);
 }
 
-void StepSequence::openNodalLoads() {
+// The marker of the heading "荷载情况" is passed at once to the nodal loads.
+bool StepSequence::openNodalLoads() {
     const TableDescriptor& d = descriptor(DataTable::NodalLoads);
     g_.lists.headlay(d.list);
-    g_.frame.entryCounters[0] = kLoadHeadingStep;
     g_.c.Imao[6]->setPicture(g_.markers.path(1));
     g_.c.Imao[5]->setPicture(g_.markers.path(2));
     openLoads(d, QStringLiteral("结点荷载总数输入："), g_.c.T6[0]);
+    return true;
 }
 
-void StepSequence::openMemberLoads() {
+bool StepSequence::openMemberLoads() {
     closeCount(g_.c.T6[0], g_.c.Comyes2);
     g_.c.Imao[7]->setPicture(g_.markers.path(1));
     g_.c.Imao[6]->setPicture(g_.markers.path(3));
     openLoads(descriptor(DataTable::MemberLoads), QStringLiteral("非结点荷载输入："), g_.c.T7[0]);
+    return true;
 }
 
-void StepSequence::openReview() {
+bool StepSequence::openReview() {
     closeCount(g_.c.T7[0], g_.c.Comyes1);
     g_.c.Imao[7]->setPicture(g_.markers.path(3));
-    g_.frame.wizardPage = 6;
     g_.review.check();
     g_.hooks.showPanes(true);
+    return true;
 }
 
 }  // namespace korvel

@@ -27,14 +27,16 @@ class StepSequence {
     void openRows(const TableDescriptor& d, const QString& caption, QWidget* field);
     void openLoads(const TableDescriptor& d, const QString& caption, QWidget* countField);
 
-    // The procedures that open each page, in the order of the lists.
-    void openControl();
-    void openMembers();
-    void openNodes();
-    void openSupports();
-    void openNodalLoads();
-    void openMemberLoads();
-    void openReview();
+    // The procedures that open the page of each step, in the order of the
+    // steps; each returns whether its page opened (only the members' can
+    // refuse, when the control data cannot be used).
+    bool openControl();
+    bool openMembers();
+    bool openNodes();
+    bool openSupports();
+    bool openNodalLoads();
+    bool openMemberLoads();
+    bool openReview();
 
     GuidedContext& g_;
 };

@@ -11,20 +11,15 @@
 
 namespace korvel {
 
-DataLists::DataLists(FrmplanControls& controls, EditedFrame& frame, const ImageList& markers)
-    : c_(controls), frame_(frame), markers_(markers) {}
+DataLists::DataLists(FrmplanControls& controls, FrameDocument& document, const ImageList& markers)
+    : c_(controls), document_(document), markers_(markers) {}
 
 void DataLists::add1() { store(descriptor(DataTable::Title), 1); }
 void DataLists::add2() { store(descriptor(DataTable::Control), 1); }
-void DataLists::addz1(int k) { store(descriptor(DataTable::Members), k); }
-void DataLists::addz2(int k) { store(descriptor(DataTable::Nodes), k); }
-void DataLists::addz3(int k) { store(descriptor(DataTable::Supports), k); }
-void DataLists::addz4(int k) { store(descriptor(DataTable::NodalLoads), k); }
-void DataLists::addz5(int k) { store(descriptor(DataTable::MemberLoads), k); }
 
 // A row stands at most one past the last row of its list.
 bool DataLists::store(const TableDescriptor& d, int k) {
-    const std::optional<ListRow> row = rowFromPanel(c_, frame_, d, k);
+    const std::optional<ListRow> row = rowFromPanel(c_, document_, d, k);
     QTreeWidget* list = c_.lvListView[static_cast<std::size_t>(d.list)];
     if (!row || row->position < 1 || row->position > list->topLevelItemCount() + 1) return false;
     auto* item = new QTreeWidgetItem;
@@ -33,9 +28,8 @@ bool DataLists::store(const TableDescriptor& d, int k) {
     item->setIcon(0, markers_.icon(1));
     for (int i = 0; i < row->subItems.size(); ++i) item->setText(i + 1, row->subItems[i]);
     list->insertTopLevelItem(row->position - 1, item);
-    row->store(frame_);
+    row->store(document_);
     if (d.afterStore != nullptr) d.afterStore(c_);
-    if (rowStored_) rowStored_();
     return true;
 }
 

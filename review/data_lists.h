@@ -4,8 +4,6 @@
 #pragma once
 
 #include <QString>
-#include <functional>
-#include <utility>
 
 #include "model/item_ref.h"
 #include "review/data_table.h"
@@ -19,20 +17,17 @@ class ImageList;
 class DataLists {
   public:
     // `markers` holds the row icon and the step markers (current, done).
-    DataLists(FrmplanControls& controls, EditedFrame& frame, const ImageList& markers);
+    // The rows are stored into the model through `document`.
+    DataLists(FrmplanControls& controls, FrameDocument& document, const ImageList& markers);
 
-    // The store procedures. Row k of lists 2..6 stands at position k; the
-    // rows of lists 0 and 1 at position 1.
+    // The store procedures: the title, the control data, and row k of a
+    // table of rows (the rows of "下一个" and of the correction). Row k of
+    // lists 2..6 stands at position k; the rows of lists 0 and 1 at
+    // position 1. `store` stores the row if it can be stored and returns
+    // whether it was; the error of a field that cannot be stored propagates
+    // with nothing changed. The document tells what shows the model.
     void add1();
     void add2();
-    void addz1(int k);
-    void addz2(int k);
-    void addz3(int k);
-    void addz4(int k);
-    void addz5(int k);
-    // Stores row k of the table from the panel's fields if it can be
-    // stored; returns whether it was. The error of a field that cannot be
-    // stored propagates with nothing changed.
     bool store(const TableDescriptor& d, int k);
 
     // Shows list n alone.
@@ -52,15 +47,10 @@ class DataLists {
     // nothing.
     void showRow(const ItemRef& item);
 
-    // Called after every stored row (entry and correction alike), so that
-    // what shows the model can follow it.
-    void setRowStored(std::function<void()> rowStored) { rowStored_ = std::move(rowStored); }
-
   private:
     FrmplanControls& c_;
-    EditedFrame& frame_;
+    FrameDocument& document_;
     const ImageList& markers_;
-    std::function<void()> rowStored_;
 };
 
 }  // namespace korvel

@@ -44,25 +44,6 @@ constexpr std::array<ListColumn, 5> kMemberLoadColumns{{{u"PAGE7", 1000},
                                                         {u"   受载大小", 1500},
                                                         {u"  距始端距离", 1500}}};
 
-// The arrays of a model table (model/model_tables.h) and whether they have row k.
-template <ItemKind kind>
-void allocateRows(EditedFrame& f, long n) {
-    modelTable(kind).allocate(f, n);
-}
-template <ItemKind kind>
-bool holdsRows(const EditedFrame& f, long k) {
-    return k >= 1 && k <= modelTable(kind).allocatedRows(f);
-}
-
-// The supports keep the node text of each row beside their arrays.
-void allocateSupports(EditedFrame& f, long n) {
-    allocateRows<ItemKind::Constraint>(f, n);
-    f.supportNodeText.allocate(n);
-}
-bool holdsSupport(const EditedFrame& f, long k) {
-    return holdsRows<ItemKind::Constraint>(f, k) && k <= f.supportNodeText.upper();
-}
-
 // The counts are fixed once stored: the four count boxes are locked. The
 // modulus stays editable.
 void lockCounts(FrmplanControls& c) {
@@ -72,7 +53,7 @@ void lockCounts(FrmplanControls& c) {
 const std::array<TableDescriptor, kListCount> kTables{{
     {.table = DataTable::Title,
      .list = 0,
-     .step = 0,
+     .opensAt = GuidedStep::Title,
      .columns = kTitleColumns,
      .fields =
          [](const FrmplanControls& c) {
@@ -82,7 +63,7 @@ const std::array<TableDescriptor, kListCount> kTables{{
      .convert = titleValues},
     {.table = DataTable::Control,
      .list = 1,
-     .step = 1,
+     .opensAt = GuidedStep::Control,
      .columns = kControlColumns,
      .fields =
          [](const FrmplanControls& c) {
@@ -93,93 +74,71 @@ const std::array<TableDescriptor, kListCount> kTables{{
      .afterStore = lockCounts},
     {.table = DataTable::Members,
      .list = 2,
-     .step = 2,
-     .key = "z1",
-     .counterSlot = 1,
+     .opensAt = GuidedStep::Members,
+     .kind = ItemKind::Element,
      .caption = u"杆件单元(%1)数据输入：",
      .columns = kMemberColumns,
-     .count = &Frame::elementCount,
      .fields =
          [](const FrmplanControls& c) {
              return std::vector<QWidget*>{c.C3[0], c.C3[1], c.T3[0], c.T3[1]};
          },
      .labels = {u"始端号", u"末端号", u"面积", u"惯性矩"},
-     .allocate = allocateRows<ItemKind::Element>,
-     .holds = holdsRows<ItemKind::Element>,
      .refusal = memberRefusal,
      .convert = memberValues},
     {.table = DataTable::Nodes,
      .list = 3,
-     .step = 3,
-     .key = "z2",
-     .counterSlot = 2,
+     .opensAt = GuidedStep::Nodes,
+     .kind = ItemKind::Node,
      .caption = u"结点(%1)坐标输入：",
      .columns = kNodeColumns,
-     .count = &Frame::nodeCount,
      .fields =
          [](const FrmplanControls& c) {
              return std::vector<QWidget*>{nullptr, c.T4[0], c.T4[1]};
          },
      .labels = {nullptr, u"X坐标", u"Y坐标"},
-     .allocate = allocateRows<ItemKind::Node>,
-     .holds = holdsRows<ItemKind::Node>,
      .refusal = labelledRefusal,
      .convert = nodeValues},
     {.table = DataTable::Supports,
      .list = 4,
-     .step = 4,
-     .key = "z3",
-     .counterSlot = 3,
+     .opensAt = GuidedStep::Supports,
+     .kind = ItemKind::Constraint,
      .caption = u"支座条件(%1)：",
      .unpicked = u"没有选择支承类型",
      .columns = kSupportColumns,
-     .count = &Frame::constraintCount,
-     .choice = &EditedFrame::supportTypeChoice,
      .fields =
          [](const FrmplanControls& c) {
              return std::vector<QWidget*>{c.C5, c.ICombo1, c.T5};
          },
      .picker = [](const FrmplanControls& c) { return c.ICombo1; },
      .labels = {nullptr, nullptr, u"支座位移量"},
-     .allocate = allocateSupports,
-     .holds = holdsSupport,
      .refusal = supportRefusal,
      .convert = supportValues},
     {.table = DataTable::NodalLoads,
      .list = 5,
-     .step = 5,
-     .key = "z4",
-     .counterSlot = 4,
+     .opensAt = GuidedStep::NodalLoads,
+     .kind = ItemKind::NodalLoad,
      .caption = u"第(%1)个结点荷载输入：",
      .columns = kNodalLoadColumns,
-     .count = &Frame::nodalLoadCount,
      .fields =
          [](const FrmplanControls& c) {
              return std::vector<QWidget*>{c.C6, c.T6[1], c.T6[2], c.T6[3]};
          },
      .labels = {u"受载结点号", u"PX", u"PY", u"M"},
-     .allocate = allocateRows<ItemKind::NodalLoad>,
-     .holds = holdsRows<ItemKind::NodalLoad>,
      .refusal = labelledRefusal,
      .convert = nodalLoadValues},
     {.table = DataTable::MemberLoads,
      .list = 6,
-     .step = 7,
-     .key = "z5",
-     .counterSlot = -1,
+     .opensAt = GuidedStep::MemberLoads,
+     .kind = ItemKind::MemberLoad,
      .caption = u"第(%1)个单元荷载输入：",
      .unpicked = u"没有选择受载类型",
      .columns = kMemberLoadColumns,
-     .count = &Frame::memberLoadCount,
-     .choice = &EditedFrame::loadTypeChoice,
      .fields =
          [](const FrmplanControls& c) {
              return std::vector<QWidget*>{c.C7, c.ICombo2, c.T7[1], c.T7[2]};
          },
      .picker = [](const FrmplanControls& c) { return c.ICombo2; },
      .labels = {u"受载单元号", nullptr, u"荷载大小", u"荷载至始端距离"},
-     .allocate = allocateRows<ItemKind::MemberLoad>,
-     .holds = holdsRows<ItemKind::MemberLoad>,
      .refusal = memberLoadRefusal,
      .convert = memberLoadValues},
 }};
@@ -195,30 +154,31 @@ const TableDescriptor* descriptorAt(int list) {
     return &kTables[static_cast<std::size_t>(list)];
 }
 
-const TableDescriptor* descriptorWithKey(const std::string& key) {
+const TableDescriptor* descriptorOpenedAt(GuidedStep step) {
     for (const TableDescriptor& d : kTables) {
-        if (!key.empty() && key == d.key) return &d;
+        if (d.opensAt != GuidedStep::Title && d.opensAt == step) return &d;
     }
     return nullptr;
 }
 
-const TableDescriptor* descriptorOpenedAt(double step) {
-    for (const TableDescriptor& d : kTables) {
-        if (d.step > 0 && d.step == step) return &d;
-    }
-    return nullptr;
+long tableRows(const Frame& frame, const TableDescriptor& d) {
+    if (!d.hasRows()) return 1;
+    return static_cast<long>(frame.*modelTable(d.kind).count);
 }
 
-int enteredRows(const EditedFrame& f, const TableDescriptor& d) {
-    if (d.counterSlot < 0) return f.memberLoadEntryCount;
-    return static_cast<int>(f.entryCounters[static_cast<std::size_t>(d.counterSlot)]);
+GuidedStep nextStep(GuidedStep step) {
+    return step == GuidedStep::Review ? step : static_cast<GuidedStep>(static_cast<int>(step) + 1);
 }
 
-void setEnteredRows(EditedFrame& f, const TableDescriptor& d, int k) {
-    if (d.counterSlot < 0) {
-        f.memberLoadEntryCount = static_cast<std::int16_t>(k);
-    } else {
-        f.entryCounters[static_cast<std::size_t>(d.counterSlot)] = k;
+int listsReached(GuidedStep step) {
+    switch (step) {
+        case GuidedStep::Title:
+        case GuidedStep::Control:
+            return 0;
+        case GuidedStep::Review:
+            return kListCount - 1;
+        default:
+            return static_cast<int>(step) - 1;
     }
 }
 

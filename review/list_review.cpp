@@ -5,8 +5,6 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTreeWidget>
-#include <cmath>
-#include <cstdint>
 #include <optional>
 #include <utility>
 
@@ -14,21 +12,16 @@
 #include "review/data_lists.h"
 #include "review/list_rows.h"
 #include "ui/dialogs.h"
+#include "ui/frame_document.h"
 #include "ui/picture.h"
 
 namespace korvel {
 
 namespace {
 
-// The largest position that the 16-bit pickedRow holds.
+// The largest position of a row that a click records: a row's position
+// in its list is a 16-bit value.
 constexpr int kMaxPickedRow = 32767;
-
-// The table of the last clicked row; null when pickedListIndex names none.
-const TableDescriptor* pickedTable(const EditedFrame& f) {
-    const double index = f.pickedListIndex;
-    if (!(index >= 0 && index < kListCount) || index != std::floor(index)) return nullptr;
-    return descriptorAt(static_cast<int>(index));
-}
 
 // Sets a type picker to the type that a row shows ("1".."n"); false when
 // the text names no item of the picker.
@@ -50,13 +43,20 @@ void setFieldText(QWidget* field, const QString& text) {
 
 }  // namespace
 
-ListReview::ListReview(FrmplanControls& controls, EditedFrame& frame, Dialogs& dialogs,
-                       DataLists& lists, std::function<void()> reviewLayout)
+ListReview::ListReview(FrmplanControls& controls, FrameDocument& document, Dialogs& dialogs,
+                       DataLists& lists, std::function<GuidedStep()> step,
+                       std::function<void()> reviewLayout)
     : c_(controls),
-      frame_(frame),
+      document_(document),
       dialogs_(dialogs),
       lists_(lists),
+      step_(std::move(step)),
       reviewLayout_(std::move(reviewLayout)) {}
+
+void ListReview::reset() {
+    pickedList_ = 0;
+    pickedRow_ = 0;
+}
 
 // Loads row r of list `list` into its panel: every field gets back the text
 // it had when the row was stored, and a type picker the row's own type, so
@@ -66,10 +66,10 @@ ListReview::ListReview(FrmplanControls& controls, EditedFrame& frame, Dialogs& d
 // has no row r.
 bool ListReview::loadFields(int list, int r) {
     const TableDescriptor& d = *descriptorAt(list);
-    if (d.count == nullptr) return r == 1;
+    if (!d.hasRows()) return r == 1;
     const QTreeWidgetItem* item =
         c_.lvListView[static_cast<std::size_t>(list)]->topLevelItem(r - 1);
-    if (item == nullptr || !d.holds(frame_, r)) return false;
+    if (item == nullptr || !document_.holdsRow(d.kind, r)) return false;
     const std::vector<QWidget*> fields = d.fields(c_);
     QComboBox* picker = d.picker != nullptr ? d.picker(c_) : nullptr;
     for (std::size_t i = 0; i < fields.size(); ++i) {
@@ -93,7 +93,7 @@ QString ListReview::refusal(int list, int k) const {
     QString reason = lists_.storeRefusal(list);
     if (!reason.isEmpty()) return reason;
     try {
-        rowFromPanel(c_, frame_, *descriptorAt(list), k);
+        rowFromPanel(c_, document_, *descriptorAt(list), k);
     } catch (const KorvelError& e) {
         return QString::fromStdString(e.what());
     }
@@ -103,9 +103,9 @@ QString ListReview::refusal(int list, int k) const {
 // Replaces the picked row by the panel's fields. A refusal is told in a
 // message box and leaves the row and its model values as they were.
 ListReview::Replaced ListReview::replacePickedRow() {
-    const TableDescriptor* d = pickedTable(frame_);
+    const TableDescriptor* d = descriptorAt(pickedList_);
     if (d == nullptr) return Replaced::Done;
-    const int position = d->count == nullptr ? 1 : frame_.pickedRow;
+    const int position = d->hasRows() ? pickedRow_ : 1;
     QTreeWidget* view = c_.lvListView[static_cast<std::size_t>(d->list)];
     if (position < 1 || position > view->topLevelItemCount()) return Replaced::Done;
     const QString reason = refusal(d->list, position);
@@ -114,7 +114,7 @@ ListReview::Replaced ListReview::replacePickedRow() {
         return Replaced::Refused;
     }
     // The row must be storable before the old one goes, or it would be lost.
-    if (!rowFromPanel(c_, frame_, *d, position)) return Replaced::Done;
+    if (!rowFromPanel(c_, document_, *d, position)) return Replaced::Done;
     delete view->takeTopLevelItem(position - 1);
     lists_.store(*d, position);
     return Replaced::Done;
@@ -153,22 +153,21 @@ void ListReview::lvListView_ItemClick(int index, QTreeWidgetItem* item) {
         c_.Comcleck[2]->setEnabled(false);
         return;
     }
-    frame_.pickedListIndex = index;
-    frame_.pickedRow = static_cast<std::int16_t>(position);
+    pickedList_ = index;
+    pickedRow_ = position;
     datatopic();
 }
 
+// Only the review loads a clicked row; during the input a click records it.
 void ListReview::datatopic() {
-    if (frame_.wizardPage != 6) return;
-    const TableDescriptor* d = pickedTable(frame_);
-    if (d == nullptr || !loadFields(d->list, frame_.pickedRow)) return;
+    if (step_() != GuidedStep::Review) return;
+    const TableDescriptor* d = descriptorAt(pickedList_);
+    if (d == nullptr || !loadFields(d->list, pickedRow_)) return;
     for (Picture* page : c_.P) page->setVisible(false);
     c_.P[static_cast<std::size_t>(d->list)]->setVisible(true);
     c_.Comcleck[2]->setEnabled(true);
     c_.F1->setTitle(QStringLiteral("数据修改："));
 }
-
-void ListReview::modify() { replacePickedRow(); }
 
 // "上一页" and "下一页" page through the lists and disable themselves at
 // their limit; a page move or a stored correction disables "修改" until
@@ -184,7 +183,7 @@ void ListReview::Comcleck_Click(int index) {
         turnPage(current, current - 1);
         c_.Comcleck[1]->setEnabled(true);
     } else if (index == 1) {
-        if (current >= frame_.wizardPage) {
+        if (current >= listsReached(step_())) {
             c_.Comcleck[1]->setEnabled(false);
             return;
         }

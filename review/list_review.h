@@ -6,26 +6,37 @@
 #include <QString>
 #include <functional>
 
+#include "review/data_table.h"
+
 class QTreeWidgetItem;
 
 namespace korvel {
 
 class DataLists;
 class Dialogs;
-struct EditedFrame;
+class FrameDocument;
 struct FrmplanControls;
 
 class ListReview {
   public:
-    // `reviewLayout` gives the window the layout of the review (tall lists).
-    ListReview(FrmplanControls& controls, EditedFrame& frame, Dialogs& dialogs, DataLists& lists,
+    // `step` tells the step of the guided input (the review itself, or how
+    // far the input went); `reviewLayout` gives the window the layout of
+    // the review (tall lists).
+    ListReview(FrmplanControls& controls, FrameDocument& document, Dialogs& dialogs,
+               DataLists& lists, std::function<GuidedStep()> step,
                std::function<void()> reviewLayout);
 
     void check();
     void lvListView_ItemClick(int index, QTreeWidgetItem* item);
     void datatopic();
-    void modify();
     void Comcleck_Click(int index);
+
+    // The row clicked last: its list and its position (from 1). A new
+    // input starts with the first list's row 0 (none).
+    int pickedList() const { return pickedList_; }
+    int pickedRow() const { return pickedRow_; }
+    // Forgets the row clicked last, for a new input.
+    void reset();
 
   private:
     enum class Replaced { Done, Refused };
@@ -37,10 +48,13 @@ class ListReview {
     void turnPage(int from, int to);
 
     FrmplanControls& c_;
-    EditedFrame& frame_;
+    FrameDocument& document_;
     Dialogs& dialogs_;
     DataLists& lists_;
+    std::function<GuidedStep()> step_;
     std::function<void()> reviewLayout_;
+    int pickedList_ = 0;
+    int pickedRow_ = 0;
 };
 
 }  // namespace korvel

@@ -4,16 +4,17 @@
 
 #include "report/numtext.h"
 #include "review/data_table.h"
+#include "ui/frame_document.h"
 
 namespace korvel {
 
 // Rows of the tables of rows stand at position k with key "item" + k and
 // text k as a report number (" 12"); the one row of the title and of the
 // control data at position 1 with key "PAGE1" or "PAGE2" and no text.
-std::optional<ListRow> rowFromPanel(const FrmplanControls& c, const EditedFrame& f,
+std::optional<ListRow> rowFromPanel(const FrmplanControls& c, const FrameDocument& document,
                                     const TableDescriptor& d, int k) {
-    const bool single = d.count == nullptr;
-    if (!single && !d.holds(f, k)) return std::nullopt;
+    const bool single = !d.hasRows();
+    if (!single && !document.holdsRow(d.kind, k)) return std::nullopt;
     if (d.picker != nullptr && d.picker(c)->currentIndex() < 0) return std::nullopt;
     ListRow row;
     row.list = d.list;

@@ -12,7 +12,7 @@
 
 namespace korvel {
 
-struct EditedFrame;
+class FrameDocument;
 struct FrmplanControls;
 struct TableDescriptor;
 
@@ -22,15 +22,16 @@ struct ListRow {
     QString key;       // "PAGE1", "PAGE2", "item" + k
     QString text;      // first column: empty for lists 0 and 1, else " k"
     QStringList subItems;
-    // Writes the model values of the row; the slots were checked to exist.
-    std::function<void(EditedFrame&)> store;
+    // Writes the model values of the row through the document; the slots
+    // were checked to exist.
+    std::function<void(FrameDocument&)> store;
 };
 
 // The row that table `d`'s store procedure makes of row k from the panel's
 // current fields. nullopt when the model arrays do not hold k, or when the
 // row needs a picked type and none is picked. Throws when a field cannot
 // be stored (an end node outside 16 bits).
-std::optional<ListRow> rowFromPanel(const FrmplanControls& c, const EditedFrame& f,
+std::optional<ListRow> rowFromPanel(const FrmplanControls& c, const FrameDocument& document,
                                     const TableDescriptor& d, int k);
 
 }  // namespace korvel

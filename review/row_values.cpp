@@ -1,13 +1,12 @@
 #include "review/row_values.h"
 
-#include <cstddef>
+#include <array>
 #include <cstdint>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "model/lenient_number.h"
-#include "model/model_tables.h"
 #include "model/numeric.h"
 #include "ui/frame_document.h"
 
@@ -20,16 +19,17 @@ double valueOf(const QString& text) { return lenientNumber(text.toStdString()); 
 // Writes the values of row k into the columns of its model table, in the
 // order of the table's columns.
 RowWriter modelRow(ItemKind kind, int k, std::vector<double> values) {
-    return [kind, k, values = std::move(values)](EditedFrame& f) {
-        const ModelTable& t = modelTable(kind);
-        for (std::size_t i = 0; i < values.size(); ++i) t.columns[i].set(f, k, values[i]);
+    return [kind, k, values = std::move(values)](FrameDocument& document) {
+        document.setRow(kind, k, values);
     };
 }
 
 }  // namespace
 
-RowWriter titleValues(const QStringList&, int) {
-    return [](EditedFrame&) {};
+RowWriter titleValues(const QStringList& texts, int) {
+    const std::array<std::string, 3> headings{texts[0].toStdString(), texts[1].toStdString(),
+                                              texts[2].toStdString()};
+    return [headings](FrameDocument& document) { document.setHeadings(headings); };
 }
 
 RowWriter controlValues(const QStringList& texts, int) {
@@ -38,12 +38,12 @@ RowWriter controlValues(const QStringList& texts, int) {
     const double nodes = valueOf(texts[2]);
     const double constraints = valueOf(texts[3]);
     const double loadCases = valueOf(texts[4]);
-    return [=](EditedFrame& f) {
-        f.modulusE = modulus;
-        f.elementCount = elements;
-        f.nodeCount = nodes;
-        f.constraintCount = constraints;
-        f.loadCaseCount = loadCases;
+    return [=](FrameDocument& document) {
+        document.setControlData({.modulus = modulus,
+                                 .elements = elements,
+                                 .nodes = nodes,
+                                 .constraints = constraints,
+                                 .loadCases = loadCases});
     };
 }
 
@@ -61,13 +61,7 @@ RowWriter nodeValues(const QStringList& texts, int k) {
 }
 
 RowWriter supportValues(const QStringList& texts, int k) {
-    const std::string nodeText = texts[0].toStdString();
-    RowWriter row =
-        modelRow(ItemKind::Constraint, k, {valueOf(texts[0] + texts[1]), valueOf(texts[2])});
-    return [nodeText, k, row = std::move(row)](EditedFrame& f) {
-        f.supportNodeText[k] = nodeText;
-        row(f);
-    };
+    return modelRow(ItemKind::Constraint, k, {valueOf(texts[0] + texts[1]), valueOf(texts[2])});
 }
 
 RowWriter nodalLoadValues(const QStringList& texts, int k) {

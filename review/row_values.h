@@ -8,11 +8,11 @@
 
 namespace korvel {
 
-struct EditedFrame;
+class FrameDocument;
 
-using RowWriter = std::function<void(EditedFrame&)>;
+using RowWriter = std::function<void(FrameDocument&)>;
 
-// The three heading texts stay in their boxes; no model value is written.
+// The three heading texts, as the title row stores them.
 RowWriter titleValues(const QStringList& texts, int k);
 RowWriter controlValues(const QStringList& texts, int k);
 // Throws OverflowError when the end node does not fit 16 bits.

@@ -76,11 +76,10 @@ void ClassicEntry::twoPaneFrame() {
 }
 
 void ClassicEntry::classicsetup() {
-    resetAll(document_.frame);
-    document_.modelWasRead();
+    document_.startModel(FrameDocument::Source::None);
     twoPaneFrame();
     c_.L11->setText(kGuideCaption);
-    c_.Tsend1->setPlainText(QString());
+    document_.replaceText(QString());
     document_.setReport(false);
     c_.Tsend2->setPlainText(QString());
     c_.Tsend2->setVisible(false);
@@ -117,13 +116,10 @@ void ClassicEntry::Comsee_Click() {
 void ClassicEntry::Tsend1_Change() { c_.Comend->setEnabled(true); }
 
 void ClassicEntry::Comend_Click() {
-    EditedFrame& frame = document_.frame;
-    frame.dataValid = 0;
-    const QString text = c_.Tsend1->toPlainText();
-    const bool typed = c_.Tsend1->document()->isModified();
+    const QString text = document_.plainText();
+    const bool typed = document_.textModified();
     c_.Tsend2->setPlainText(text);
-    computation_.giandata();
-    if (frame.dataValid == 0) return;
+    if (!computation_.giandata()) return;
     computation_.computeTyped(text, typed);
 }
 

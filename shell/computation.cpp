@@ -79,7 +79,7 @@ class WindowHooks : public MainHooks {
         p_.c.Picout->setVisible(true);
         p_.togglePanes();
         panesToggled_ = true;
-        static_cast<RawTextEdit*>(p_.c.Tsend1)->setDocumentOfLines(std::move(document_), lines_);
+        p_.document.replaceDocument(std::move(document_), static_cast<long>(lines_));
     }
 
     void reportError(const std::string& reason, const ErrorPlace& place) override {
@@ -128,7 +128,6 @@ ComputationCommand::ComputationCommand(PicoutControls& controls, QFrame& frmplan
     : c_(controls),
       frmplan_(frmplan),
       document_(document),
-      frame_(document.frame),
       dialogs_(dialogs),
       hooks_(std::move(hooks)) {}
 
@@ -136,12 +135,10 @@ ComputationCommand::ComputationCommand(PicoutControls& controls, QFrame& frmplan
 // the classic road is given back to Tsend1 with the faulty line marked, so
 // the user reads the reason beside the line it names.
 void ComputationCommand::showComputationError(const QString& reason, const ErrorPlace& place) {
-    computationFailed_ = true;
     c_.Tsend->setPlainText(QString());
-    c_.Tsend1->setPlainText(classicText_.value_or(QString()));
     // Given back as it was: text typed since the last load or save still
     // counts as unsaved work.
-    c_.Tsend1->document()->setModified(classicText_ && classicTextTyped_);
+    document_.replaceText(classicText_.value_or(QString()), classicText_ && classicTextTyped_);
     if (classicText_) markFault(place);
     dialogs_.message(QStringLiteral("数据有误，请你检查！"), kComputationTitle, MsgIcon::Critical,
                      MsgButtons::Ok, reason);
@@ -161,19 +158,17 @@ void ComputationCommand::Commdf_Click() {
         return;
     }
     c_.Tsend->setPlainText(QString());
-    c_.Tsend1->setPlainText(QString());
-    hooks_.headingsToFrame();
-    computationFailed_ = false;
+    document_.replaceText(QString());
     bool ok = false;
     bool toggled = false;
     {
         const Computing computing(hooks_.computing);
         BusyCursor busy;
         ComputationProgress progress(c_.Picout->window());
-        PaneReport report(c_.Tsend1->document()->defaultFont());
+        PaneReport report(document_.text().defaultFont());
         WindowHooks hooks({c_, frmplan_, document_, hooks_.baselayout, hooks_.togglePanes}, report,
                           *this, busy, progress);
-        ok = MAIN(frame_, report, hooks);
+        ok = document_.compute([&](Frame& frame) { return MAIN(frame, report, hooks); });
         toggled = hooks.panesToggled();
     }
     document_.setReport(ok);
@@ -181,7 +176,7 @@ void ComputationCommand::Commdf_Click() {
     c_.Comend->setEnabled(false);
     if (!toggled) hooks_.togglePanes();
     // The typed text is back in Tsend1: one correction and "输入完毕" again.
-    if (computationFailed_ && classicText_) {
+    if (!ok && classicText_) {
         c_.Comend->setEnabled(true);
         c_.Tsend1->setFocus();
         c_.Tsend1->ensureCursorVisible();
@@ -196,31 +191,27 @@ void ComputationCommand::computeTyped(const QString& text, bool typed) {
     classicText_.reset();
 }
 
-void ComputationCommand::giandata() {
+// The reader's errors are caught here alone: a text that cannot be read
+// is a FormatError with its place; anything else is an internal error.
+bool ComputationCommand::giandata() {
     c_.Tsend->setPlainText(c_.Tsend2->toPlainText());
-    hooks_.headingsToFrame();
-    QString reason;
-    ErrorPlace place;
-    bool failed = false;
     try {
-        korvel::giandata(frame_, c_.Tsend->toPlainText().toStdString(), recordLines_);
-        frame_.dataValid = 1;
+        document_.read(c_.Tsend->toPlainText().toStdString(), recordLines_);
+        return true;
     } catch (const FormatError& e) {
-        failed = true;
-        reason = QString::fromStdString(e.what());
-        place = e.place();
+        readFailed(QString::fromStdString(e.what()), e.place());
     } catch (const std::exception& e) {
-        failed = true;
-        reason = QStringLiteral("内部错误：") + QString::fromStdString(e.what());
+        readFailed(QStringLiteral("内部错误：") + QString::fromStdString(e.what()), {});
     }
-    hooks_.headingsFromFrame();
-    document_.modelWasRead(failed ? reason : QString());
-    if (failed) {
-        // The text read is the one in Tsend1 ("输入完毕" copied it).
-        if (c_.Tsend1->toPlainText() == c_.Tsend2->toPlainText()) markFault(place);
-        dialogs_.message(QStringLiteral("数据格式有误，请你检查！"), kComputationTitle,
-                         MsgIcon::Critical, MsgButtons::Ok, reason);
-    }
+    return false;
+}
+
+void ComputationCommand::readFailed(const QString& reason, const ErrorPlace& place) {
+    document_.readFailed(reason);
+    // The text read is the one in Tsend1 ("输入完毕" copied it).
+    if (document_.plainText() == c_.Tsend2->toPlainText()) markFault(place);
+    dialogs_.message(QStringLiteral("数据格式有误，请你检查！"), kComputationTitle,
+                     MsgIcon::Critical, MsgButtons::Ok, reason);
 }
 
 }  // namespace korvel

@@ -16,15 +16,11 @@ namespace korvel {
 
 class Dialogs;
 class FrameDocument;
-struct EditedFrame;
 struct PicoutControls;
 
 // What the computation asks of the window around it.
 struct ComputationHooks {
     std::function<void()> baselayout;
-    // The titles T1(0..2) into the frame's heading texts and back.
-    std::function<void()> headingsToFrame;
-    std::function<void()> headingsFromFrame;
     // The pane toggle "Comsee", pressed once a computation ended.
     std::function<void()> togglePanes;
     // A computation begins (true) and ends (false).
@@ -38,7 +34,11 @@ class ComputationCommand {
                        Dialogs& dialogs, ComputationHooks hooks);
 
     void Commdf_Click();
-    void giandata();
+    // Reads the raw data text of Tsend2 into the model (through Tsend, as
+    // "输入完毕" copied it there); returns whether it was read. A text that
+    // cannot be read is reported ("数据格式有误，请你检查！") with its faulty
+    // line marked.
+    bool giandata();
     // Computes the raw data text typed on the classic road; `typed` tells
     // whether it had been typed since it was last loaded or saved. A
     // failure gives the text back to Tsend1.
@@ -54,7 +54,6 @@ class ComputationCommand {
     PicoutControls& c_;
     QFrame& frmplan_;
     FrameDocument& document_;
-    EditedFrame& frame_;
     Dialogs& dialogs_;
     ComputationHooks hooks_;
     // The line of each row of the raw data text read last.
@@ -63,7 +62,8 @@ class ComputationCommand {
     std::optional<QString> classicText_;
     // Whether that text had been typed since it was last loaded or saved.
     bool classicTextTyped_ = false;
-    bool computationFailed_ = false;
+
+    void readFailed(const QString& reason, const ErrorPlace& place);
 };
 
 }  // namespace korvel

@@ -16,6 +16,7 @@
 #include <QTextEdit>
 #include <QUrl>
 #include <exception>
+#include <stdexcept>
 #include <string>
 #include <utility>
 
@@ -59,7 +60,7 @@ void saveText(const QString& fileName, const QString& text) {
 // The raw data text of the guided input as far as it went. Tables whose
 // panel was not reached yet are written as rows of zeros, so that the file
 // can be loaded and completed on the classic road.
-QString guidedRawText(const EditedFrame& entered) {
+QString guidedRawText(const Frame& entered) {
     Frame f = entered;
     for (const ItemKind kind : {ItemKind::Element, ItemKind::Node, ItemKind::Constraint}) {
         const ModelTable& t = modelTable(kind);
@@ -90,8 +91,24 @@ FileCommands::FileCommands(PicoutControls& controls, FileDialogControl& sfile,
       printer_(printer),
       hooks_(std::move(hooks)) {}
 
-void FileCommands::fileFailed(const QString& headline, const QString& reason) {
-    dialogs_.message(headline, kFileTitle, MsgIcon::Critical, MsgButtons::Ok, reason);
+bool FileCommands::attempt(const QString& headline, const std::function<void()>& operation) {
+    try {
+        operation();
+        return true;
+    } catch (const std::exception& e) {
+        dialogs_.message(headline, kFileTitle, MsgIcon::Critical, MsgButtons::Ok,
+                         QString::fromStdString(e.what()));
+        return false;
+    }
+}
+
+std::optional<QString> FileCommands::guidedText() {
+    QString text;
+    if (!attempt(QStringLiteral("原始数据未能保存。"),
+                 [&] { text = guidedRawText(document_.frame()); })) {
+        return std::nullopt;
+    }
+    return text;
 }
 
 void FileCommands::mnudata_Click() {
@@ -105,16 +122,13 @@ void FileCommands::mnudata_Click() {
 
 bool FileCommands::loadDataFile(const QString& fileName) {
     QString text;
-    try {
-        text = loadText(fileName);
-    } catch (const std::exception& e) {
-        fileFailed(QStringLiteral("数据文件未能置入，各区内容未改变。"),
-                   QString::fromStdString(e.what()));
+    if (!attempt(QStringLiteral("数据文件未能置入，各区内容未改变。"),
+                 [&] { text = loadText(fileName); })) {
         return false;
     }
     c_.Tsend->setPlainText(text);
     document_.textWasLoaded(text);
-    c_.Tsend1->setPlainText(c_.Tsend->toPlainText());
+    document_.replaceText(c_.Tsend->toPlainText());
     c_.Tsend2->setPlainText(c_.Tsend->toPlainText());
     document_.setReport(false);
     c_.L1->setText(QStringLiteral("数据修改区"));
@@ -138,11 +152,8 @@ bool FileCommands::saveThroughTsend(const QString& title, const QString& filter,
     sfile_.request.defaultSuffix = suffix;
     const QString fileName = sfile_.showSave(dialogs_);
     if (fileName.isEmpty()) return false;
-    try {
-        saveText(fileName, text);
-    } catch (const std::exception& e) {
-        fileFailed(QStringLiteral("文件未能保存，原有文件保持不变。"),
-                   QString::fromStdString(e.what()));
+    if (!attempt(QStringLiteral("文件未能保存，原有文件保持不变。"),
+                 [&] { saveText(fileName, text); })) {
         return false;
     }
     c_.Tsend->setPlainText(text);
@@ -159,16 +170,12 @@ bool FileCommands::saveThroughTsend(const QString& title, const QString& filter,
 // read anew after the report, the left pane holds the text read.
 void FileCommands::mnusaved_Click() {
     QString text = document_.hasReport() ? document_.computedRawText() : QString();
-    if (text.isEmpty() && guidedRowsEntered()) {
-        hooks_.headingsToFrame();
-        try {
-            text = guidedRawText(document_.frame);
-        } catch (const std::exception& e) {
-            fileFailed(QStringLiteral("原始数据未能保存。"), QString::fromStdString(e.what()));
-            return;
-        }
+    if (text.isEmpty() && document_.guidedDataEntered()) {
+        const std::optional<QString> guided = guidedText();
+        if (!guided) return;
+        text = *guided;
     }
-    if (text.isEmpty()) text = c_.Tsend1->toPlainText();
+    if (text.isEmpty()) text = document_.plainText();
     if (text.isEmpty()) {
         dialogs_.message(QStringLiteral("还没有原始数据：请先输入数据，再保存原始数据。"),
                          kFileTitle, MsgIcon::Information, MsgButtons::Ok);
@@ -177,12 +184,10 @@ void FileCommands::mnusaved_Click() {
     saveRawText(text);
 }
 
-bool FileCommands::guidedRowsEntered() const { return document_.frame.entryCounters[0] >= 2; }
-
 // Before a computation the left pane holds input, not results: saving it
 // as a report would write a result file without results.
 void FileCommands::mnusave_Click() {
-    const QString text = c_.Tsend1->toPlainText();
+    const QString text = document_.plainText();
     if (!document_.hasReport() || text.isEmpty()) {
         dialogs_.message(QStringLiteral("还没有计算结果：请先完成计算，再保存计算结果。"),
                          kFileTitle, MsgIcon::Information, MsgButtons::Ok);
@@ -199,10 +204,12 @@ void FileCommands::mnuprint_Click() {
     const QString text = static_cast<MirrorPane*>(c_.Tsend)->text();
     if (text.isEmpty()) return;
     if (!printer_.choosePrinter()) return;
-    QString error;
-    if (!printer_.printText(text + QLatin1Char('\n'), error)) {
-        fileFailed(QStringLiteral("未能打印。"), error);
-    }
+    attempt(QStringLiteral("未能打印。"), [&] {
+        QString error;
+        if (!printer_.printText(text + QLatin1Char('\n'), error)) {
+            throw std::runtime_error(error.toStdString());
+        }
+    });
 }
 
 void FileCommands::mnuexit_Click() { exitCommand(); }
@@ -214,8 +221,8 @@ bool FileCommands::exitCommand() {
 }
 
 bool FileCommands::mayEndProgram() {
-    const UnsavedWork work = unsavedWork();
-    if (work == UnsavedWork::Nothing) return true;
+    const FrameDocument::UnsavedWork work = document_.unsavedWork();
+    if (work == FrameDocument::UnsavedWork::Nothing) return true;
     const MsgAnswer answer =
         dialogs_.message(QStringLiteral("您要存盘吗？"), QStringLiteral("KORVEL"),
                          MsgIcon::Information, MsgButtons::YesNoCancel);
@@ -224,37 +231,14 @@ bool FileCommands::mayEndProgram() {
     return false;
 }
 
-// A report is lost unless it or its raw data was saved. Input is lost when
-// the left pane holds text beside a filled raw-data pane and nothing was
-// saved, or holds text typed since it was last loaded or saved, or when
-// the guided input took data (the control data or more) that no
-// computation turned into a report.
-FileCommands::UnsavedWork FileCommands::unsavedWork() const {
-    const bool saved = document_.saved();
-    const bool leftPane = !c_.Tsend1->toPlainText().isEmpty();
-    if (document_.hasReport() && leftPane)
-        return saved ? UnsavedWork::Nothing : UnsavedWork::Report;
-    const bool bothPanes = leftPane && !c_.Tsend2->toPlainText().isEmpty() && !saved;
-    if (bothPanes || (leftPane && c_.Tsend1->document()->isModified())) return UnsavedWork::RawText;
-    if (!saved && guidedRowsEntered()) return UnsavedWork::GuidedRows;
-    return UnsavedWork::Nothing;
-}
-
-void FileCommands::saveWork(UnsavedWork work) {
-    if (work == UnsavedWork::Report) {
+void FileCommands::saveWork(FrameDocument::UnsavedWork work) {
+    using Work = FrameDocument::UnsavedWork;
+    if (work == Work::Report) {
         mnusave_Click();
-    } else if (work == UnsavedWork::RawText) {
-        saveRawText(c_.Tsend1->toPlainText());
-    } else if (work == UnsavedWork::GuidedRows) {
-        hooks_.headingsToFrame();
-        QString text;
-        try {
-            text = guidedRawText(document_.frame);
-        } catch (const std::exception& e) {
-            fileFailed(QStringLiteral("原始数据未能保存。"), QString::fromStdString(e.what()));
-            return;
-        }
-        saveRawText(text);
+    } else if (work == Work::RawText) {
+        saveRawText(document_.plainText());
+    } else if (work == Work::GuidedRows) {
+        if (const std::optional<QString> text = guidedText()) saveRawText(*text);
     }
 }
 
@@ -262,8 +246,7 @@ void FileCommands::saveWork(UnsavedWork work) {
 // is what was saved, no longer counts as unsaved.
 void FileCommands::saveRawText(const QString& text) {
     if (!saveThroughTsend(kRawDataTitle, kDataFilter, text, QStringLiteral("dat"))) return;
-    document_.rawDataWasSaved();
-    if (c_.Tsend1->toPlainText() == text) c_.Tsend1->document()->setModified(false);
+    document_.rawDataWasSaved(text);
 }
 
 }  // namespace korvel

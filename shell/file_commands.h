@@ -4,6 +4,9 @@
 
 #include <QString>
 #include <functional>
+#include <optional>
+
+#include "ui/frame_document.h"
 
 class QMimeData;
 
@@ -11,9 +14,7 @@ namespace korvel {
 
 class Dialogs;
 class FileDialogControl;
-class FrameDocument;
 class Printer;
-struct EditedFrame;
 struct PicoutControls;
 
 // The local `.dat` file that `data` carries (a single dropped file), or an
@@ -24,8 +25,6 @@ QString droppedDataFile(const QMimeData* data);
 struct FileHooks {
     // The two-pane arrangement of the classic input, taken by a loaded file.
     std::function<void()> twoPaneFrame;
-    // The titles T1(0..2) into the frame's heading texts.
-    std::function<void()> headingsToFrame;
     // Ends the program once the user agreed.
     std::function<void()> endProgram;
 };
@@ -53,17 +52,17 @@ class FileCommands {
     bool exitCommand();
 
   private:
-    // What leaving the program now would lose.
-    enum class UnsavedWork { Nothing, Report, RawText, GuidedRows };
-
-    UnsavedWork unsavedWork() const;
-    void saveWork(UnsavedWork work);
+    // Runs a file operation; an error it throws is caught here alone, told
+    // to the user under `headline`, and leaves panes and flags unchanged.
+    // Returns whether the operation succeeded.
+    bool attempt(const QString& headline, const std::function<void()>& operation);
+    // The raw data text of the guided input as far as it went, or nothing
+    // when it cannot be written (told to the user).
+    std::optional<QString> guidedText();
+    void saveWork(FrameDocument::UnsavedWork work);
     void saveRawText(const QString& text);
     bool saveThroughTsend(const QString& title, const QString& filter, const QString& text,
                           const QString& suffix = {});
-    // Whether the guided input took data (the control data or more).
-    bool guidedRowsEntered() const;
-    void fileFailed(const QString& headline, const QString& reason);
 
     PicoutControls& c_;
     FileDialogControl& sfile_;

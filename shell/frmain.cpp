@@ -12,6 +12,8 @@
 #include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QSignalBlocker>
+#include <QTextDocument>
 #include <QTextEdit>
 #include <QTreeWidget>
 
@@ -49,12 +51,12 @@ constexpr int kClientHeight = 7335;
 
 Frmain::Frmain(Dialogs& dialogs, Printer& printer)
     : document_(std::make_unique<FrameDocument>()),
-      frame(document_->frame),
       dialogs_(dialogs),
       printer_(printer),
       endProgram_([] { QCoreApplication::exit(0); }) {
     initResources();
     buildWindow();
+    showDocumentText();
     buildParts();
     connectHandlers();
     followDocument();
@@ -63,22 +65,49 @@ Frmain::Frmain(Dialogs& dialogs, Printer& printer)
 
 bool Frmain::hasReport() const { return document_->hasReport(); }
 
-// The picture window draws whatever the document says the work now is.
+// The raw data pane Tsend1 shows the document's text and edits it in
+// place; the pane is handed the text again whenever the document replaces
+// it (a load, a new start, the report of a computation).
+void Frmain::showDocumentText() {
+    QTextDocument& text = document_->text();
+    text.setDefaultFont(Tsend1->document()->defaultFont());
+    rawPane()->showDocument(&text, text.blockCount());
+    connect(document_.get(), &FrameDocument::textReplaced, this, [this](long lines) {
+        rawPane()->showDocument(&document_->text(), static_cast<qsizetype>(lines));
+    });
+    // The pane beside it counts for the work that leaving would lose.
+    connect(Tsend2, &QTextEdit::textChanged, this,
+            [this] { document_->besideTextChanged(!Tsend2->document()->isEmpty()); });
+}
+
+// The picture window draws whatever the document says the work now is; the
+// title boxes T1(0..2) show the document's headings and edit them.
 void Frmain::followDocument() {
     FrameDocument* doc = document_.get();
     connect(doc, &FrameDocument::modelRead, graph_, [this](const QString& readError) {
-        // The guided road (its steps counted) shows the rows entered so far.
-        if (frame.wizardPage == 0) return graph_->modelRead(frame, readError);
-        graph_->modelRead(enteredModel(frame), readError);
+        graph_->modelRead(document_->shownModel(), readError);
     });
     connect(doc, &FrameDocument::textLoaded, graph_, &Frmgraph::textLoaded);
     connect(doc, &FrameDocument::computationEnded, graph_,
             [this](bool ok, const ErrorPlace& place, const QString& reason) {
-                graph_->computationEnded(frame, ok, place, reason);
+                graph_->computationEnded(document_->frame(), ok, place, reason);
             });
     // The sheet keeps the last computed frame with its report.
-    connect(doc, &FrameDocument::computationEnded, this,
-            [this](bool ok) { sheet_->computationEnded(frame, ok, mirror()->peekText()); });
+    connect(doc, &FrameDocument::computationEnded, this, [this](bool ok) {
+        sheet_->computationEnded(document_->frame(), ok, mirror()->peekText());
+    });
+    // The boxes are built with the first texts of a title.
+    for (int i = 0; i < static_cast<int>(T1.size()); ++i) {
+        doc->editHeading(i, T1[static_cast<std::size_t>(i)]->text().toStdString());
+        connect(T1[static_cast<std::size_t>(i)], &QLineEdit::textChanged, doc,
+                [doc, i](const QString& text) { doc->editHeading(i, text.toStdString()); });
+    }
+    connect(doc, &FrameDocument::headingsChanged, this, [this] {
+        for (std::size_t i = 0; i < T1.size(); ++i) {
+            const QString heading = QString::fromStdString(document_->headings()[i]);
+            if (T1[i]->text() != heading) T1[i]->setText(heading);
+        }
+    });
     connect(doc, &FrameDocument::modelTyped, graph_, [this] {
         if (const LiveReading* reading = document_->typedModel()) {
             graph_->modelTyped(reading->frame, LiveTyping::howMuch(*reading));
@@ -94,7 +123,7 @@ void Frmain::followTyping() {
     live_ = new LiveTyping(*this, *document_, this);
     connect(live_, &LiveTyping::cursorItemChanged, graph_, &Frmgraph::setHighlight);
     connect(graph_, &Frmgraph::itemClicked, this, &Frmain::showItem);
-    pending_ = new PendingRow(*this, frame, this);
+    pending_ = new PendingRow(*this, guided_->state(), *document_, this);
     connect(pending_, &PendingRow::pendingChanged, graph_, &Frmgraph::setPending);
     // A row stored (its panel closes with the last) and a new model end the
     // pending row.
@@ -110,7 +139,12 @@ void Frmain::showItem(const ItemRef& item) {
     }
 }
 
-Frmain::~Frmain() = default;
+// The pane leaves the document's text before the document goes, quietly:
+// the window is going away.
+Frmain::~Frmain() {
+    const QSignalBlocker quiet(Tsend1);
+    Tsend1->setDocument(nullptr);
+}
 
 // Stacking follows creation order: the banner lowest, then the text panel,
 // with the guided panel on top.
@@ -167,21 +201,21 @@ void Frmain::buildImageLists() {
 // layout and for the text panel, shown at the review and emptied at a new
 // input.
 void Frmain::buildParts() {
-    lists_ = std::make_unique<DataLists>(*this, frame, *ImageList1);
-    lists_->setRowStored([this] { document_->modelWasRead(); });
-    review_ = std::make_unique<ListReview>(*this, frame, dialogs_, *lists_, [this] { mlayout(); });
+    lists_ = std::make_unique<DataLists>(*this, *document_, *ImageList1);
+    review_ = std::make_unique<ListReview>(
+        *this, *document_, dialogs_, *lists_, [this] { return guided_->state().step; },
+        [this] { mlayout(); });
     GuidedHooks hooks;
     hooks.baselayout = [this] { baselayout(); };
     hooks.showPanes = [this](bool shown) { Picout->setVisible(shown); };
     hooks.clearPanes = [this] {
         Tsend->setPlainText(QString());
-        Tsend1->setPlainText(QString());
+        document_->replaceText(QString());
         document_->setReport(false);
         L1->setText(QStringLiteral("数据输入"));
     };
-    hooks.modelReset = [this] { document_->modelWasRead(); };
-    guided_ = std::make_unique<GuidedInput>(*this, frame, dialogs_, *lists_, *review_, *ImageList1,
-                                            *ImageList2, std::move(hooks));
+    guided_ = std::make_unique<GuidedInput>(*this, *document_, dialogs_, *lists_, *review_,
+                                            *ImageList1, *ImageList2, std::move(hooks));
     buildCommands();
 }
 
@@ -190,8 +224,6 @@ void Frmain::buildParts() {
 void Frmain::buildCommands() {
     ComputationHooks computing;
     computing.baselayout = [this] { baselayout(); };
-    computing.headingsToFrame = [this] { headingsToFrame(); };
-    computing.headingsFromFrame = [this] { headingsFromFrame(); };
     computing.togglePanes = [this] { classic_->Comsee_Click(); };
     computing.computing = [this](bool on) {
         live_->setPaused(on);
@@ -204,7 +236,6 @@ void Frmain::buildCommands() {
                                               [this] { applyStretch(); });
     FileHooks filing;
     filing.twoPaneFrame = [this] { classic_->twoPaneFrame(); };
-    filing.headingsToFrame = [this] { headingsToFrame(); };
     filing.endProgram = [this] {
         if (about_) about_->hide();
         endProgram_();
@@ -260,17 +291,6 @@ void Frmain::connectGuided() {
 
 RawTextEdit* Frmain::rawPane() const { return static_cast<RawTextEdit*>(Tsend1); }
 MirrorPane* Frmain::mirror() const { return static_cast<MirrorPane*>(Tsend); }
-QString Frmain::tsendText() { return mirror()->text(); }
-
-void Frmain::headingsToFrame() {
-    for (std::size_t i = 0; i < T1.size(); ++i) frame.headingTexts[i] = T1[i]->text().toStdString();
-}
-
-void Frmain::headingsFromFrame() {
-    for (std::size_t i = 0; i < T1.size(); ++i) {
-        T1[i]->setText(QString::fromStdString(frame.headingTexts[i]));
-    }
-}
 
 // A layout applied while the window was hidden did not know the height of
 // the title bar; the window manager tells it when it frames the shown

@@ -1,6 +1,6 @@
 // The main window: the guided input panel, the text panes of the classic
 // input and of the report, the banner and the menu bar. The window class
-// holds the controls and the frame state, and the layouts (layouts.cpp)
+// holds the controls and the document of the work, and the layouts (layouts.cpp)
 // and the shell's menu commands (shell_menus.cpp). The classic text input,
 // the computation command and the file commands (shell/), the guided input
 // (guided/) and the data lists with their review (review/) are parts of
@@ -51,8 +51,6 @@ class Frmain : public QMainWindow,
     ~Frmain() override;
 
     FrameDocument& document() const { return *document_; }
-    // Model, analysis values and interface flags of this window (the document's).
-    EditedFrame& frame;
     // The shared open/save dialog object.
     FileDialogControl* sfile = nullptr;
 
@@ -68,8 +66,6 @@ class Frmain : public QMainWindow,
     // line numbers, and the report's mirror that is filled on demand.
     RawTextEdit* rawPane() const;
     MirrorPane* mirror() const;
-    // The text of Tsend, the mirror filled first.
-    QString tsendText();
 
     // Layouts (layouts.cpp).
     void baselayout();
@@ -107,10 +103,6 @@ class Frmain : public QMainWindow,
     // The picture window "结构图", kept in step with the model and the computation.
     Frmgraph& graphWindow() const { return *graph_; }
 
-    // The titles T1(0..2) into the frame's heading texts and back.
-    void headingsToFrame();
-    void headingsFromFrame();
-
     // Leads to the row `item` was entered as: its line in Tsend1 on the
     // classic road, its row in its list view on the guided road.
     void showItem(const ItemRef& item);
@@ -136,6 +128,7 @@ class Frmain : public QMainWindow,
     void connectGuided();
     void buildCommands();
     void followDocument();
+    void showDocumentText();
     void followTyping();
 
     Dialogs& dialogs_;

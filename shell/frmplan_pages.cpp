@@ -80,6 +80,33 @@ QComboBox* pictureCombo(QWidget* page, const QString& name, int left, int top, i
     return c;
 }
 
+// A field with its label on its left, named by the label.
+QLineEdit* labelledField(QWidget* page, const QString& caption, const QString& name,
+                         const QString& text, int top, int left = kFieldLeft,
+                         int width = kFieldWidth) {
+    QLabel* l = label(page, caption, top);
+    QLineEdit* f = field(page, name, text, top, left, width);
+    nameField(l, f);
+    return f;
+}
+
+QComboBox* labelledNumberCombo(QWidget* page, const QString& caption, const QString& name,
+                               const QString& text, int top) {
+    QLabel* l = label(page, caption, top);
+    QComboBox* c = numberCombo(page, name, text, top);
+    nameField(l, c);
+    return c;
+}
+
+// The first row of a load page: the count of its rows and its own "确定".
+void countRow(QWidget* page, const QString& caption, const QString& fieldName,
+              const QString& buttonName, QLineEdit*& countField, QPushButton*& button) {
+    countField = labelledField(page, caption, fieldName, QString(), rowTop(0), kFieldLeft, 660);
+    button = new QPushButton(QStringLiteral("确定"), page);
+    button->setObjectName(buttonName);
+    Twips::setGeometry(button, kFieldLeft + 720, rowTop(0) - 15, 690, 360);
+}
+
 Picture* page(FrmplanControls& c, int i) {
     auto* p = new Picture(c.F1, QStringLiteral(":/page_%1.svg").arg(i));
     p->setObjectName(arrayName("P", i));
@@ -109,9 +136,7 @@ void controlPage(FrmplanControls& c) {
     const QString texts[5] = {QStringLiteral("2.1e8"), QStringLiteral("2"), QStringLiteral("3"),
                               QStringLiteral("3"), QStringLiteral("1")};
     for (int i = 0; i < 5; ++i) {
-        QLabel* l = label(p, labels[i], rowTop(i));
-        c.t2[i] = field(p, arrayName("t2", i), texts[i], rowTop(i));
-        nameField(l, c.t2[i]);
+        c.t2[i] = labelledField(p, labels[i], arrayName("t2", i), texts[i], rowTop(i));
     }
     // The number of load cases is fixed in this mode.
     lockField(c.t2[4]);
@@ -119,18 +144,14 @@ void controlPage(FrmplanControls& c) {
 
 void memberPage(FrmplanControls& c) {
     Picture* p = page(c, 2);
-    QLabel* start = label(p, QStringLiteral("始端号："), rowTop(0));
-    c.C3[0] = numberCombo(p, arrayName("C3", 0), QStringLiteral("1"), rowTop(0));
-    nameField(start, c.C3[0]);
-    QLabel* end = label(p, QStringLiteral("末端号："), rowTop(1));
-    c.C3[1] = numberCombo(p, arrayName("C3", 1), QStringLiteral("2"), rowTop(1));
-    nameField(end, c.C3[1]);
-    QLabel* area = label(p, QStringLiteral("面积："), rowTop(2));
-    c.T3[0] = field(p, arrayName("T3", 0), QStringLiteral("102e-4"), rowTop(2));
-    nameField(area, c.T3[0]);
-    QLabel* inertia = label(p, QStringLiteral("惯性矩："), rowTop(3));
-    c.T3[1] = field(p, arrayName("T3", 1), QStringLiteral("32240e-8"), rowTop(3));
-    nameField(inertia, c.T3[1]);
+    c.C3[0] = labelledNumberCombo(p, QStringLiteral("始端号："), arrayName("C3", 0),
+                                  QStringLiteral("1"), rowTop(0));
+    c.C3[1] = labelledNumberCombo(p, QStringLiteral("末端号："), arrayName("C3", 1),
+                                  QStringLiteral("2"), rowTop(1));
+    c.T3[0] = labelledField(p, QStringLiteral("面积："), arrayName("T3", 0),
+                            QStringLiteral("102e-4"), rowTop(2));
+    c.T3[1] = labelledField(p, QStringLiteral("惯性矩："), arrayName("T3", 1),
+                            QStringLiteral("32240e-8"), rowTop(3));
 }
 
 // The sketch of this page starts further left (at 2400 twips).
@@ -146,17 +167,15 @@ void nodePage(FrmplanControls& c) {
 
 void supportPage(FrmplanControls& c) {
     Picture* p = page(c, 4);
-    QLabel* node = label(p, QStringLiteral("结点号："), rowTop(0));
-    c.C5 = numberCombo(p, QStringLiteral("C5"), QStringLiteral("1"), rowTop(0));
-    nameField(node, c.C5);
+    c.C5 = labelledNumberCombo(p, QStringLiteral("结点号："), QStringLiteral("C5"),
+                               QStringLiteral("1"), rowTop(0));
     QLabel* type = label(p, QStringLiteral("支承条件"), rowTop(1) + 105);
     c.ICombo1 =
         pictureCombo(p, QStringLiteral("ICombo1"), kFieldLeft, rowTop(1), kFieldWidth, {64, 48});
     nameField(type, c.ICombo1);
     const int dispRow = rowTop(1) + kPictureComboHeight + 120;
-    QLabel* disp = label(p, QStringLiteral("支座位移量"), dispRow);
-    c.T5 = field(p, QStringLiteral("T5"), QStringLiteral("0"), dispRow, kFieldLeft, 900);
-    nameField(disp, c.T5);
+    c.T5 = labelledField(p, QStringLiteral("支座位移量"), QStringLiteral("T5"), QStringLiteral("0"),
+                         dispRow, kFieldLeft, 900);
     c.Labvs = new QLabel(QStringLiteral("VS2："), p);
     c.Labvs->setObjectName(QStringLiteral("Labvs"));
     QPalette red = c.Labvs->palette();
@@ -167,15 +186,10 @@ void supportPage(FrmplanControls& c) {
 
 void nodalLoadPage(FrmplanControls& c) {
     Picture* p = page(c, 5);
-    QLabel* count = label(p, QStringLiteral("结点载荷数："), rowTop(0));
-    c.T6[0] = field(p, arrayName("T6", 0), QString(), rowTop(0), kFieldLeft, 660);
-    nameField(count, c.T6[0]);
-    c.Comyes2 = new QPushButton(QStringLiteral("确定"), p);
-    c.Comyes2->setObjectName(QStringLiteral("Comyes2"));
-    Twips::setGeometry(c.Comyes2, kFieldLeft + 720, rowTop(0) - 15, 690, 360);
-    QLabel* nodeLabel = label(p, QStringLiteral("受载结点号："), rowTop(1));
-    c.C6 = numberCombo(p, QStringLiteral("C6"), QStringLiteral("1"), rowTop(1));
-    nameField(nodeLabel, c.C6);
+    countRow(p, QStringLiteral("结点载荷数："), arrayName("T6", 0), QStringLiteral("Comyes2"),
+             c.T6[0], c.Comyes2);
+    c.C6 = labelledNumberCombo(p, QStringLiteral("受载结点号："), QStringLiteral("C6"),
+                               QStringLiteral("1"), rowTop(1));
     // PX, PY and M each under its cell of the sign sketch (cells centred at
     // 900, 2400 and 3900 twips).
     // The sketch names the three fields.
@@ -189,15 +203,10 @@ void nodalLoadPage(FrmplanControls& c) {
 
 void memberLoadPage(FrmplanControls& c) {
     Picture* p = page(c, 6);
-    QLabel* count = label(p, QStringLiteral("非结点载荷数："), rowTop(0));
-    c.T7[0] = field(p, arrayName("T7", 0), QString(), rowTop(0), kFieldLeft, 660);
-    nameField(count, c.T7[0]);
-    c.Comyes1 = new QPushButton(QStringLiteral("确定"), p);
-    c.Comyes1->setObjectName(QStringLiteral("Comyes1"));
-    Twips::setGeometry(c.Comyes1, kFieldLeft + 720, rowTop(0) - 15, 690, 360);
-    QLabel* elemLabel = label(p, QStringLiteral("受载单元号："), rowTop(1));
-    c.C7 = numberCombo(p, QStringLiteral("C7"), QStringLiteral("1"), rowTop(1));
-    nameField(elemLabel, c.C7);
+    countRow(p, QStringLiteral("非结点载荷数："), arrayName("T7", 0), QStringLiteral("Comyes1"),
+             c.T7[0], c.Comyes1);
+    c.C7 = labelledNumberCombo(p, QStringLiteral("受载单元号："), QStringLiteral("C7"),
+                               QStringLiteral("1"), rowTop(1));
     // The load pictures carry their names, so the picker spans the label
     // and field columns under its own label.
     QLabel* typeLabel = label(p, QStringLiteral("受载类型"), rowTop(2));
@@ -206,12 +215,10 @@ void memberLoadPage(FrmplanControls& c) {
                              kFieldLeft + kFieldWidth - kLabelLeft, {128, 48});
     nameField(typeLabel, c.ICombo2);
     const int valueRow = pickerRow + kPictureComboHeight + 120;
-    QLabel* valueLabel = label(p, QStringLiteral("荷载大小："), valueRow);
-    c.T7[1] = field(p, arrayName("T7", 1), QStringLiteral("-40"), valueRow);
-    nameField(valueLabel, c.T7[1]);
-    QLabel* distLabel = label(p, QStringLiteral("荷载至始端距离"), valueRow + kRowPitch);
-    c.T7[2] = field(p, arrayName("T7", 2), QStringLiteral("2"), valueRow + kRowPitch);
-    nameField(distLabel, c.T7[2]);
+    c.T7[1] = labelledField(p, QStringLiteral("荷载大小："), arrayName("T7", 1),
+                            QStringLiteral("-40"), valueRow);
+    c.T7[2] = labelledField(p, QStringLiteral("荷载至始端距离"), arrayName("T7", 2),
+                            QStringLiteral("2"), valueRow + kRowPitch);
 }
 
 }  // namespace

@@ -51,7 +51,8 @@ LiveTyping::LiveTyping(PicoutControls& controls, FrameDocument& document, QObjec
 // The pane may still count as showing a report here (a text put over the
 // report of an earlier computation): "输入完毕" reads whatever it holds.
 void LiveTyping::modelRead(const QString& readError) {
-    const bool fromPane = !readError.isEmpty() || document_.frame.dataValid != 0;
+    const bool fromPane =
+        !readError.isEmpty() || document_.source() == FrameDocument::Source::RawText;
     readText_ = fromPane ? c_.Tsend1->toPlainText() : QString();
 }
 

@@ -102,6 +102,18 @@ void RawTextEdit::setDocumentOfLines(std::unique_ptr<QTextDocument> document, qs
     if (old != nullptr && old->parent() == this) delete old;
 }
 
+void RawTextEdit::showDocument(QTextDocument* document, qsizetype lines) {
+    setMarginFor(lines);
+    const QPointer<QTextDocument> old = this->document();
+    if (old != document) {
+        flash_->stop();
+        setDocument(document);
+        if (old != nullptr && old->parent() == this) delete old;
+    }
+    QTextCursor start(document);
+    setTextCursor(start);
+}
+
 void RawTextEdit::updateNumbers(const QRect& rect, int dy) {
     if (dy != 0) {
         numbers_->scroll(0, dy);

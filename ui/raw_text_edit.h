@@ -58,6 +58,11 @@ class RawTextEdit : public QPlainTextEdit {
     // for it first: a margin changed afterwards would lay it all out again.
     // The edit owns the document from then on.
     void setDocumentOfLines(std::unique_ptr<QTextDocument> document, qsizetype lines);
+    // Shows `document`, which stays its owner's (the document of the work),
+    // in place of the current one, the line-number margin widened for its
+    // `lines` lines first, with the cursor at its start. The current one is
+    // deleted when it belongs to the edit.
+    void showDocument(QTextDocument* document, qsizetype lines);
 
     // Width of the line-number margin in pixels.
     int lineNumberWidth() const;

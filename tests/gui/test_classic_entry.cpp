@@ -222,7 +222,7 @@ TEST_F(ClassicEntryTest, EmptyTextFailsAsAFormatErrorAndComputesNothing) {
     EXPECT_EQ(m.icon, MsgIcon::Critical);
     EXPECT_EQ(m.buttons, MsgButtons::Ok);
     EXPECT_FALSE(m.reason.isEmpty());
-    EXPECT_EQ(main().frame.dataValid, 0);
+    EXPECT_EQ(main().document().source(), FrameDocument::Source::None);
     EXPECT_TRUE(comend().isEnabled());
 }
 
@@ -239,7 +239,7 @@ TEST_F(ClassicEntryTest, OneFieldTooFewFailsAsAFormatError) {
     EXPECT_EQ(dialogs.messages[0].icon, MsgIcon::Critical);
     EXPECT_EQ(dialogs.messages[0].buttons, MsgButtons::Ok);
     EXPECT_FALSE(dialogs.messages[0].reason.isEmpty());
-    EXPECT_EQ(main().frame.dataValid, 0);
+    EXPECT_EQ(main().document().source(), FrameDocument::Source::None);
     // The typed text stays for correction, Tsend2 holds a copy.
     EXPECT_EQ(tsend1().toPlainText(), text);
     EXPECT_EQ(tsend2().toPlainText(), text);
@@ -257,7 +257,7 @@ TEST_F(ClassicEntryTest, NoToTheQuestionComputesNothingAndEnablesComend) {
     EXPECT_EQ(m.title, QStringLiteral("开始计算"));
     EXPECT_EQ(m.icon, MsgIcon::Information);
     EXPECT_EQ(m.buttons, MsgButtons::YesNo);
-    EXPECT_EQ(main().frame.dataValid, 1);
+    EXPECT_EQ(main().document().source(), FrameDocument::Source::RawText);
     EXPECT_EQ(tsend1().toPlainText(), kExamplePaneText);
     EXPECT_EQ(tsend().toPlainText(), kExamplePaneText) << "the reader's copy stays in Tsend";
     EXPECT_TRUE(comend().isEnabled());

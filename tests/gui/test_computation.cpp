@@ -75,7 +75,7 @@ TEST_F(ComputationTest, ClassicRoadEndsWithTheReportInBothPanes) {
     EXPECT_EQ(main().frameGeometry(), placed) << "the window stays as the user left it";
     EXPECT_EQ(Twips::top(&control(&main(), QStringLiteral("Picleck"))), 240) << "the base layout";
     EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr) << "busy pointer restored";
-    EXPECT_EQ(main().frame.dataValid, 1);
+    EXPECT_EQ(main().document().source(), FrameDocument::Source::RawText);
 }
 
 TEST_F(ComputationTest, TextIsNormalizedInTsend2) {
@@ -179,7 +179,7 @@ TEST_F(ComputationTest, ClassicSetupAfterAComputation) {
     // The caption and the geometry are not touched by the set-up.
     EXPECT_EQ(control<QLabel>(&main(), QStringLiteral("L1")).text(), QStringLiteral("结果输出"));
     EXPECT_EQ(Twips::windowHeight(&main()), height);
-    EXPECT_EQ(main().frame.nodeCount, 0) << "the model was reset";
+    EXPECT_EQ(main().document().frame().nodeCount, 0) << "the model was reset";
 }
 
 TEST_F(ComputationTest, ToggleAfterAComputationShowsTheGuideInTsend2) {

@@ -226,11 +226,11 @@ TEST_F(DesktopTest, TextSetIntoTheMirrorReplacesAKeptReport) {
     Frmain& w = choose(0);
     w.mirror()->setPendingText(QStringLiteral("report"));
     w.Tsend->setPlainText(QStringLiteral("raw"));
-    EXPECT_EQ(w.tsendText(), QStringLiteral("raw"));
+    EXPECT_EQ(w.mirror()->text(), QStringLiteral("raw"));
     // Emptying the box drops a kept report as well.
     w.mirror()->setPendingText(QStringLiteral("report"));
     w.Tsend->setPlainText(QString());
-    EXPECT_TRUE(w.tsendText().isEmpty());
+    EXPECT_TRUE(w.mirror()->text().isEmpty());
 }
 
 }  // namespace

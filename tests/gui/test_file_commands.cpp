@@ -68,7 +68,7 @@ class FileCommandTest : public ProgramTest {
     struct Snapshot {
         QString tsend, tsend1, tsend2, l1, l11;
         bool rawSaved;
-        int resultsSaved;
+        bool reportSaved;
         bool operator==(const Snapshot&) const = default;
     };
     Snapshot snapshot() {
@@ -77,8 +77,8 @@ class FileCommandTest : public ProgramTest {
                 pane("Tsend2"),
                 caption("L1"),
                 caption("L11"),
-                main().frame.rawDataSaved,
-                main().frame.resultsSaved};
+                main().document().rawDataSaved(),
+                main().document().reportSaved()};
     }
     void expectFileMessage(const MessageCall& m, const QString& path) {
         EXPECT_EQ(m.prompt, QStringLiteral("文件保存完毕于:") + path);
@@ -153,8 +153,8 @@ TEST_F(FileCommandTest, SavingAReportBeforeAnyComputationSaysThereIsNone) {
     menu("mnusaved");  // nothing typed: no raw data to save either
     EXPECT_TRUE(dialogs.files.empty());
     EXPECT_EQ(dialogs.messages.size(), 3u);
-    EXPECT_FALSE(main().frame.rawDataSaved);
-    EXPECT_EQ(main().frame.resultsSaved, 0);
+    EXPECT_FALSE(main().document().rawDataSaved());
+    EXPECT_FALSE(main().document().reportSaved());
 }
 
 // ---- Loading --------------------------------------------------------------
@@ -182,13 +182,13 @@ TEST_P(LoadTest, FileShowsInBothPanesAndIsComputedByInputDone) {
     EXPECT_TRUE(shownIn(control(&main(), QStringLiteral("L11"))));
     EXPECT_EQ(Twips::width(&control(&main(), QStringLiteral("Tsend1"))), 4455);
     EXPECT_EQ(control(&main(), QStringLiteral("Comsee")).toolTip(), QStringLiteral("双屏"));
-    EXPECT_EQ(main().frame.nodeCount, 0) << "loading reads nothing into the model";
+    EXPECT_EQ(main().document().frame().nodeCount, 0) << "loading reads nothing into the model";
     EXPECT_TRUE(dialogs.messages.empty());
 
     dialogs.answer(MsgAnswer::Yes);
     click(&main(), QStringLiteral("Comend"));
     EXPECT_EQ(pane("Tsend1"), coreReport(kExamplePaneText));
-    EXPECT_EQ(main().frame.nodeCount, 3);
+    EXPECT_EQ(main().document().frame().nodeCount, 3);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -259,8 +259,8 @@ TEST_F(FileCommandTest, SavedFilesAreGbkWithCrLfAndPrintFollowsTheLastSave) {
     save("mnusaved", rawPath);
     EXPECT_EQ(readBytes(rawPath), exampleBytes) << "the written form of the example";
     expectFileMessage(dialogs.messages.back(), rawPath);
-    EXPECT_TRUE(main().frame.rawDataSaved);
-    EXPECT_EQ(main().frame.resultsSaved, 0);
+    EXPECT_TRUE(main().document().rawDataSaved());
+    EXPECT_FALSE(main().document().reportSaved());
     menu("mnuprint");
 
     const QString reportPath = dir.filePath(QStringLiteral("frame1"));  // no extension added
@@ -270,7 +270,7 @@ TEST_F(FileCommandTest, SavedFilesAreGbkWithCrLfAndPrintFollowsTheLastSave) {
     EXPECT_EQ(reportBytes.count("\r\n"), reportBytes.count('\n'));
     EXPECT_EQ(reportBytes.count("\r\n"), reportBytes.count('\r'));
     expectFileMessage(dialogs.messages.back(), reportPath);
-    EXPECT_EQ(main().frame.resultsSaved, 1);
+    EXPECT_TRUE(main().document().reportSaved());
     menu("mnuprint");
 
     EXPECT_EQ(printer.printDialogs, 3) << "the print dialog before each print";

@@ -15,6 +15,7 @@
 
 #include "common/case_printer.h"
 #include "gui_helpers.h"
+#include "guided/guided_input.h"
 #include "guided_road.h"
 #include "ui/picture.h"
 
@@ -80,7 +81,7 @@ TEST_F(GuidedRoad, FailedComputationIsCorrectedInTheReview) {
         click(w, arrayName("Comcleck", 2));
     };
     correctEndNodeOfMember2(QStringLiteral("1"));  // node 3 now hangs free
-    EXPECT_EQ(w->frame.elemEndNode[2], 1);
+    EXPECT_EQ(w->document().frame().elemEndNode[2], 1);
     dialogs.answer(MsgAnswer::Yes);
     dialogs.answer(MsgAnswer::Ok);
     click(w, QStringLiteral("Commdf"));
@@ -97,7 +98,7 @@ TEST_F(GuidedRoad, FailedComputationIsCorrectedInTheReview) {
 
 TEST_F(GuidedRoad, EveryRowOfTheFirstTextsReachesTheModel) {
     walkTo(8);
-    const EditedFrame& f = w->frame;
+    const Frame& f = w->document().frame();
     EXPECT_DOUBLE_EQ(f.modulusE.num(), 2.1e8);
     EXPECT_EQ(f.elementCount, 2);
     EXPECT_EQ(f.nodeCount, 3);
@@ -118,7 +119,7 @@ TEST_F(GuidedRoad, EveryRowOfTheFirstTextsReachesTheModel) {
     EXPECT_EQ(f.memberLoadType[1].num(), 1);
     EXPECT_EQ(f.memberLoadValue[1].num(), -40);
     EXPECT_EQ(f.memberLoadDist[1].num(), 2);
-    EXPECT_EQ(f.wizardPage, 6);
+    EXPECT_EQ(w->guided().state().step, GuidedStep::Review);
 }
 
 TEST_F(GuidedRoad, ControlDataAskBeforeAllocatingAndRefuseAnEmptyField) {
@@ -129,7 +130,7 @@ TEST_F(GuidedRoad, ControlDataAskBeforeAllocatingAndRefuseAnEmptyField) {
     EXPECT_EQ(lastMessage().prompt, QStringLiteral("本栏数据关系数组分配,是否继续？"));
     EXPECT_EQ(lastMessage().title, QStringLiteral("请仔细核对:"));
     EXPECT_EQ(lastMessage().buttons, MsgButtons::YesNo);
-    EXPECT_EQ(w->frame.entryCounters[0], 1);
+    EXPECT_EQ(w->guided().state().step, GuidedStep::Control);
     EXPECT_TRUE(shown(arrayName("P", 1)));
     // Yes with an empty field: the question still comes, then the message.
     fill(arrayName("t2", 3), QString());
@@ -140,8 +141,8 @@ TEST_F(GuidedRoad, ControlDataAskBeforeAllocatingAndRefuseAnEmptyField) {
     EXPECT_EQ(dialogs.messages[1].prompt, QStringLiteral("本栏数据关系数组分配,是否继续？"));
     EXPECT_EQ(lastMessage().prompt, kUnknown + QStringLiteral("\n请填写：约束条件总数"));
     EXPECT_EQ(lastMessage().title, QStringLiteral("弹模及控制数据输入："));
-    EXPECT_EQ(w->frame.entryCounters[0], 1);
-    EXPECT_EQ(w->frame.elemStartNode.upper(), 0);
+    EXPECT_EQ(w->guided().state().step, GuidedStep::Control);
+    EXPECT_EQ(w->document().frame().elemStartNode.upper(), 0);
     EXPECT_EQ(list(1).topLevelItemCount(), 0);
     // Yes with every field filled: on to the members.
     fill(arrayName("t2", 3), QStringLiteral("3"));
@@ -163,9 +164,9 @@ TEST_F(GuidedRoad, ConfirmedControlDataFillThePickersAndAllocateTheMembers) {
     EXPECT_EQ(items(combo(QStringLiteral("C7"))), QStringList({"1", "2"}));
     // The typed texts stay as they were.
     EXPECT_EQ(combo(arrayName("C3", 1)).currentText(), QStringLiteral("2"));
-    EXPECT_EQ(w->frame.elemStartNode.upper(), 2);
-    EXPECT_EQ(w->frame.elemEndNode.upper(), 2);
-    EXPECT_EQ(w->frame.elemInertia.upper(), 2);
+    EXPECT_EQ(w->document().frame().elemStartNode.upper(), 2);
+    EXPECT_EQ(w->document().frame().elemEndNode.upper(), 2);
+    EXPECT_EQ(w->document().frame().elemInertia.upper(), 2);
     for (int i = 1; i <= 4; ++i) EXPECT_TRUE(locked(control<QLineEdit>(w, "t2", i))) << i;
     EXPECT_FALSE(control<QLineEdit>(w, "t2", 0).isReadOnly());
 }
@@ -189,9 +190,9 @@ TEST_P(ControlDataRefusal, KeepsTheControlDataAndAllocatesNothing) {
     confirm();
     EXPECT_EQ(lastMessage().prompt, QString::fromUtf8(c.reason));
     EXPECT_EQ(lastMessage().title, QStringLiteral("弹模及控制数据输入："));
-    EXPECT_EQ(w->frame.entryCounters[0], 1);
-    EXPECT_EQ(w->frame.elementCount, 0);
-    EXPECT_EQ(w->frame.elemStartNode.upper(), 0);
+    EXPECT_EQ(w->guided().state().step, GuidedStep::Control);
+    EXPECT_EQ(w->document().frame().elementCount, 0);
+    EXPECT_EQ(w->document().frame().elemStartNode.upper(), 0);
     EXPECT_EQ(combo(QStringLiteral("C7")).count(), 0);
     EXPECT_TRUE(shown(arrayName("P", 1)));
     EXPECT_FALSE(control<QLineEdit>(w, "t2", 1).isReadOnly());
@@ -226,8 +227,8 @@ TEST_F(GuidedRoad, CountsWithBlanksAndTheLargestCountsAreTaken) {
     fill(arrayName("t2", 1), QStringLiteral(" 2 "));
     fill(arrayName("t2", 2), QStringLiteral("10922"));
     confirmControlData();
-    EXPECT_EQ(w->frame.elementCount, 2);
-    EXPECT_EQ(w->frame.nodeCount, 10922);
+    EXPECT_EQ(w->document().frame().elementCount, 2);
+    EXPECT_EQ(w->document().frame().nodeCount, 10922);
     EXPECT_EQ(combo(QStringLiteral("C6")).count(), 10922);
     EXPECT_EQ(caption(), QStringLiteral("杆件单元(1)数据输入："));
 }

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "gui_helpers.h"
+#include "guided/guided_input.h"
 #include "guided_road.h"
 
 namespace korvel::test {
@@ -54,7 +55,7 @@ TEST_P(GuidedRefusalTest, NamesTheMissingFieldsAndKeepsWhatWasTyped) {
         confirmLoadCount(QString::fromUtf8(c.countButton), QStringLiteral("1"));
     for (const char* field : c.emptied) fill(QString::fromUtf8(field), QString());
     const auto before = texts();
-    const double counter = w->frame.entryCounters[0];
+    const GuidedStep step = w->guided().state().step;
     // The control data and the load counts ask "本栏数据关系数组分配,是否继续？" first.
     if (QString::fromUtf8(c.pressed) != arrayName("Cominput", 1)) dialogs.answer(MsgAnswer::Yes);
     dialogs.answer(MsgAnswer::Ok);
@@ -62,7 +63,7 @@ TEST_P(GuidedRefusalTest, NamesTheMissingFieldsAndKeepsWhatWasTyped) {
     EXPECT_EQ(lastMessage().prompt, kUnknown + QLatin1Char('\n') + QString::fromUtf8(c.secondLine));
     EXPECT_EQ(lastMessage().title, caption());
     EXPECT_EQ(texts(), before);
-    EXPECT_EQ(w->frame.entryCounters[0], counter);
+    EXPECT_EQ(w->guided().state().step, step);
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -10,6 +10,7 @@
 
 #include "common/case_printer.h"
 #include "gui_helpers.h"
+#include "guided/guided_input.h"
 #include "guided_road.h"
 #include "ui/picture.h"
 
@@ -36,10 +37,10 @@ TEST_P(SupportCode, IsTheNodeTextFollowedByTheTypeDigit) {
     fill(QStringLiteral("C5"), QString::fromUtf8(c.node));
     pick(QStringLiteral("ICombo1"), c.type);
     next();
-    EXPECT_EQ(w->frame.supportTypeChoice, c.type);
-    EXPECT_EQ(w->frame.supportCode[1].num(), c.code);
-    EXPECT_EQ(w->frame.supportNodeText[1], c.node);
-    EXPECT_EQ(w->frame.entryCounters[3], 1);
+    EXPECT_EQ(w->guided().state().supportType, c.type);
+    EXPECT_EQ(w->document().frame().supportCode[1].num(), c.code);
+    EXPECT_EQ(list(4).topLevelItem(0)->text(1).toStdString(), c.node);
+    EXPECT_EQ(w->document().enteredRows(ItemKind::Constraint), 1);
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, SupportCode,
@@ -57,15 +58,14 @@ TEST_F(GuidedRows, SupportRowNeedsAPickedTypeWhichThenStays) {
     next();
     EXPECT_EQ(lastMessage().prompt, kUnknown + QStringLiteral("\n请选择：支承条件"));
     EXPECT_EQ(lastMessage().title, QStringLiteral("支承条件(1)："));
-    EXPECT_EQ(w->frame.entryCounters[3], 0);
-    EXPECT_EQ(w->frame.dataValid, 0);
+    EXPECT_EQ(w->document().enteredRows(ItemKind::Constraint), 0);
     const std::size_t messages = dialogs.messages.size();
     pick(QStringLiteral("ICombo1"), 3);
     next();
     fill(QStringLiteral("C5"), QStringLiteral("2"));
     next();  // the type picked for row 1 is still picked
-    EXPECT_EQ(w->frame.supportCode[1].num(), 13);
-    EXPECT_EQ(w->frame.supportCode[2].num(), 23);
+    EXPECT_EQ(w->document().frame().supportCode[1].num(), 13);
+    EXPECT_EQ(w->document().frame().supportCode[2].num(), 23);
     EXPECT_EQ(dialogs.messages.size(), messages);
 }
 
@@ -77,7 +77,7 @@ TEST_F(GuidedRows, EmptyRowFieldIsRefusedUnderTheRowCaption) {
     next();
     EXPECT_EQ(lastMessage().prompt, kUnknown + QStringLiteral("\n请填写：惯性矩"));
     EXPECT_EQ(lastMessage().title, QStringLiteral("杆件单元(2)数据输入："));
-    EXPECT_EQ(w->frame.entryCounters[1], 1);
+    EXPECT_EQ(w->document().enteredRows(ItemKind::Element), 1);
     EXPECT_TRUE(shown(arrayName("Cominput", 1)));
 }
 
@@ -100,8 +100,8 @@ TEST_P(RefusedMemberRow, StoresNothing) {
     next();
     EXPECT_EQ(lastMessage().prompt, QString::fromUtf8(c.reason));
     EXPECT_EQ(lastMessage().title, QStringLiteral("杆件单元(1)数据输入："));
-    EXPECT_EQ(w->frame.entryCounters[1], 0);
-    EXPECT_EQ(w->frame.elemEndNode[1], 0);
+    EXPECT_EQ(w->document().enteredRows(ItemKind::Element), 0);
+    EXPECT_EQ(w->document().frame().elemEndNode[1], 0);
     EXPECT_EQ(list(2).topLevelItemCount(), 0);
 }
 
@@ -120,7 +120,7 @@ TEST_F(GuidedRows, EndNodeAtTheLimitIsStored) {
     walkTo(2);
     fill(arrayName("C3", 1), QStringLiteral("-32768.5"));  // half to even: -32768
     next();
-    EXPECT_EQ(w->frame.elemEndNode[1], -32768);
+    EXPECT_EQ(w->document().frame().elemEndNode[1], -32768);
 }
 
 TEST_F(GuidedRows, NodalLoadCountZeroSkipsTheTable) {
@@ -132,8 +132,8 @@ TEST_F(GuidedRows, NodalLoadCountZeroSkipsTheTable) {
     EXPECT_TRUE(shown(arrayName("Cominput", 0)));
     EXPECT_TRUE(shown(QStringLiteral("Comyes2")));
     EXPECT_FALSE(control<QLineEdit>(w, "T6", 0).isReadOnly());
-    EXPECT_EQ(w->frame.nodalLoadCount, 0);
-    EXPECT_EQ(w->frame.nodalLoadNode.upper(), 0);
+    EXPECT_EQ(w->document().frame().nodalLoadCount, 0);
+    EXPECT_EQ(w->document().frame().nodalLoadNode.upper(), 0);
     EXPECT_EQ(list(5).columnCount(), 0);
     confirm();
     EXPECT_TRUE(shown(arrayName("P", 6)));
@@ -152,13 +152,13 @@ TEST_F(GuidedRows, NodalLoadCountTwoOpensTheRows) {
     EXPECT_TRUE(shown(arrayName("Cominput", 1)));
     EXPECT_TRUE(shown(QStringLiteral("C6")));
     EXPECT_TRUE(shown(arrayName("T6", 2)));
-    EXPECT_EQ(w->frame.nodalLoadCount, 2);
-    EXPECT_EQ(w->frame.nodalLoadPM.upper(), 2);
+    EXPECT_EQ(w->document().frame().nodalLoadCount, 2);
+    EXPECT_EQ(w->document().frame().nodalLoadPM.upper(), 2);
     next();
     next();
     EXPECT_TRUE(shown(arrayName("Cominput", 0)));
     EXPECT_FALSE(shown(arrayName("Cominput", 1)));
-    EXPECT_EQ(w->frame.entryCounters[4], 2);
+    EXPECT_EQ(w->document().enteredRows(ItemKind::NodalLoad), 2);
 }
 
 // A count of 0 showed "确定"; a count of 2 confirmed afterwards takes it
@@ -167,7 +167,7 @@ TEST_F(GuidedRows, NodalLoadCountZeroThenTwoNeedsBothRows) {
     walkTo(6);
     confirmLoadCount(QStringLiteral("Comyes2"), QStringLiteral("0"));
     confirmLoadCount(QStringLiteral("Comyes2"), QStringLiteral("2"));
-    EXPECT_EQ(w->frame.nodalLoadCount, 2);
+    EXPECT_EQ(w->document().frame().nodalLoadCount, 2);
     EXPECT_TRUE(shown(arrayName("Cominput", 1)));
     EXPECT_FALSE(shown(arrayName("Cominput", 0)));
     next();
@@ -191,7 +191,7 @@ TEST_F(GuidedRows, LeftLoadPanelsKeepTheirCountOfZero) {
     EXPECT_TRUE(shown(arrayName("P", 6)));
     EXPECT_FALSE(shown(QStringLiteral("Comyes1")));
     EXPECT_TRUE(control<QLineEdit>(w, "T7", 0).isReadOnly());
-    EXPECT_EQ(w->frame.memberLoadCount, 0);
+    EXPECT_EQ(w->document().frame().memberLoadCount, 0);
     // A new guided input opens both counts again.
     korvel::test::choose(w, QStringLiteral("mnucomput"));
     dialogs.answer(MsgAnswer::No);  // the guided input is not kept
@@ -220,8 +220,8 @@ TEST_P(RefusedLoadCount, ChangesNothing) {
               QStringLiteral("非结点载荷数“%1”不是 0～32767 之间的整数，请检查您的输入！")
                   .arg(QString::fromUtf8(GetParam().text)));
     EXPECT_EQ(lastMessage().title, QStringLiteral("非结点荷载输入："));
-    EXPECT_EQ(w->frame.memberLoadCount, 0);
-    EXPECT_EQ(w->frame.memberLoadElem.upper(), 0);
+    EXPECT_EQ(w->document().frame().memberLoadCount, 0);
+    EXPECT_EQ(w->document().frame().memberLoadElem.upper(), 0);
     EXPECT_TRUE(shown(QStringLiteral("Comyes1")));
     EXPECT_FALSE(shown(arrayName("Cominput", 0)));
     EXPECT_FALSE(shown(arrayName("Cominput", 1)));
@@ -244,7 +244,7 @@ TEST_F(GuidedRows, LoadCountEmptyOrNoChangesNothing) {
     EXPECT_EQ(lastMessage().title, QStringLiteral("结点荷载总数输入："));
     confirmLoadCount(QStringLiteral("Comyes2"), QStringLiteral("2"), MsgAnswer::No);
     EXPECT_EQ(lastMessage().prompt, QStringLiteral("本栏数据关系数组分配,是否继续？"));
-    EXPECT_EQ(w->frame.nodalLoadCount, 0);
+    EXPECT_EQ(w->document().frame().nodalLoadCount, 0);
     EXPECT_TRUE(shown(QStringLiteral("Comyes2")));
     EXPECT_FALSE(shown(arrayName("Cominput", 1)));
 }
@@ -256,15 +256,15 @@ TEST_F(GuidedRows, MemberLoadRowNeedsAPickedType) {
     next();
     EXPECT_EQ(lastMessage().prompt, kUnknown + QStringLiteral("\n请选择：受载类型"));
     EXPECT_EQ(lastMessage().title, QStringLiteral("第(1)个单元荷载输入："));
-    EXPECT_EQ(w->frame.memberLoadEntryCount, 0);
+    EXPECT_EQ(w->document().enteredRows(ItemKind::MemberLoad), 0);
     pick(QStringLiteral("ICombo2"), 1);
     next();
-    EXPECT_EQ(w->frame.loadTypeChoice, 1);
-    EXPECT_EQ(w->frame.memberLoadEntryCount, 1);
-    EXPECT_EQ(w->frame.memberLoadType[1].num(), 1);
-    EXPECT_EQ(w->frame.memberLoadElem[1].num(), 1);
-    EXPECT_EQ(w->frame.memberLoadValue[1].num(), -40);
-    EXPECT_EQ(w->frame.memberLoadDist[1].num(), 2);
+    EXPECT_EQ(w->guided().state().loadType, 1);
+    EXPECT_EQ(w->document().enteredRows(ItemKind::MemberLoad), 1);
+    EXPECT_EQ(w->document().frame().memberLoadType[1].num(), 1);
+    EXPECT_EQ(w->document().frame().memberLoadElem[1].num(), 1);
+    EXPECT_EQ(w->document().frame().memberLoadValue[1].num(), -40);
+    EXPECT_EQ(w->document().frame().memberLoadDist[1].num(), 2);
 }
 
 QString marker(Frmain* w, int i) { return w->Imao[static_cast<std::size_t>(i)]->picture(); }
@@ -302,11 +302,11 @@ TEST_F(GuidedRows, NewGuidedInputStartsOverWithTheTextsLeft) {
     EXPECT_TRUE(control<QLineEdit>(w, "t2", 4).isReadOnly());
     EXPECT_EQ(combo(arrayName("C3", 1)).currentText(), QStringLiteral("3"));
     EXPECT_EQ(combo(arrayName("C3", 0)).count(), 0);
-    EXPECT_EQ(w->frame.elementCount, 0);
+    EXPECT_EQ(w->document().frame().elementCount, 0);
     EXPECT_EQ(list(2).topLevelItemCount(), 0);
     EXPECT_EQ(combo(QStringLiteral("ICombo1")).currentIndex(), -1);
     walkTo(8);  // the same road works again
-    EXPECT_EQ(w->frame.constraintCount, 3);
+    EXPECT_EQ(w->document().frame().constraintCount, 3);
 }
 
 }  // namespace

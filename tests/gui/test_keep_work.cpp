@@ -227,7 +227,7 @@ TEST_F(GuidedTest, TextTypedAfterARawDataSaveIsAskedForAgain) {
     dialogs.answerFile(dir.filePath(QStringLiteral("a.dat")));
     dialogs.answer(MsgAnswer::Ok);
     ::korvel::test::choose(w, QStringLiteral("mnuexit"));
-    ASSERT_TRUE(w->frame.rawDataSaved);
+    ASSERT_TRUE(w->document().rawDataSaved());
     typeInto(w, QStringLiteral("Tsend1"), QStringLiteral("200,2,3,6,1\n"));
     dialogs.answer(MsgAnswer::No);
     ::korvel::test::choose(w, QStringLiteral("mnuexit"));
@@ -247,7 +247,7 @@ TEST_F(GuidedTest, TextGivenBackAfterAFailedComputationIsStillUnsaved) {
     dialogs.answerFile(dir.filePath(QStringLiteral("a.dat")));
     dialogs.answer(MsgAnswer::Ok);
     ::korvel::test::choose(w, QStringLiteral("mnusaved"));
-    ASSERT_TRUE(w->frame.rawDataSaved);
+    ASSERT_TRUE(w->document().rawDataSaved());
     w->Tsend1->document()->setModified(false);
     // Element 2 now ends at node 9, which the frame does not have.
     QString changed = kExamplePaneText;

@@ -16,6 +16,7 @@
 #include "graph/frmgraph.h"
 #include "gui_fixture.h"
 #include "gui_helpers.h"
+#include "guided/guided_input.h"
 #include "guided/pending_row.h"
 #include "guided_road.h"
 #include "shell/live_typing.h"
@@ -132,7 +133,7 @@ TEST_F(LiveTypingTest, ThePictureDrawsWhatWasReadAndFollowsTheCursor) {
     EXPECT_EQ(drawn.nodes.size(), 2u) << "the two node lines typed";
     ASSERT_EQ(drawn.members.size(), 1u) << "member 2 needs node 3";
     EXPECT_EQ(drawn.members[0].element, 1);
-    EXPECT_EQ(main().frame.nodeCount, 0) << "the program's own model is not touched";
+    EXPECT_EQ(main().document().frame().nodeCount, 0) << "the program's own model is not touched";
 
     type(exampleLines(17));
     QTextCursor at(tsend1().document()->findBlockByNumber(3));  // line 4: element 2
@@ -200,7 +201,8 @@ TEST_F(LiveGuidedTest, TheRowBeingTypedIsDrawnDashed) {
         << "no node entered yet, though their arrays are allocated";
     fill(QStringLiteral("T4(1)"), QString());
     fill(QStringLiteral("T4(0)"), QStringLiteral("2.5"));
-    EXPECT_TRUE(pendingRow(*w, w->frame).nodes.empty()) << "Y is still empty";
+    EXPECT_TRUE(pendingRow(*w, w->guided().state(), w->document()).nodes.empty())
+        << "Y is still empty";
     fill(QStringLiteral("T4(1)"), QStringLiteral("3"));
     QTest::qWait(PendingRow::kPauseMs + 100);
     const FrameModel& pending = w->graphWindow().content().input.pending;
@@ -208,6 +210,31 @@ TEST_F(LiveGuidedTest, TheRowBeingTypedIsDrawnDashed) {
     EXPECT_TRUE(pending.nodes[0].valid);
     EXPECT_EQ(pending.nodes[0].x, 2.5);
     EXPECT_EQ(pending.nodes[0].y, 3);
+}
+
+// The nodes' arrays are allocated for all three rows when their panel
+// opens; the picture draws the rows stored, and the row being typed dashed,
+// never the slots still to be filled as nodes at the origin.
+TEST_F(LiveGuidedTest, RowsNotYetStoredAreNeverDrawnAsStoredNodes) {
+    walkTo(3);
+    fill(QStringLiteral("T4(0)"), QStringLiteral("2.5"));
+    fill(QStringLiteral("T4(1)"), QStringLiteral("3"));
+    next();
+    const auto storedNodes = [this] {
+        return w->graphWindow().content().input.results.model.nodes;
+    };
+    ASSERT_EQ(storedNodes().size(), 1u) << "one node stored of three";
+    EXPECT_EQ(storedNodes()[0].x, 2.5);
+    EXPECT_EQ(storedNodes()[0].y, 3);
+    fill(QStringLiteral("T4(0)"), QStringLiteral("6"));
+    fill(QStringLiteral("T4(1)"), QStringLiteral("4"));
+    QTest::qWait(PendingRow::kPauseMs + 100);
+    EXPECT_EQ(storedNodes().size(), 1u) << "the row being typed is not stored";
+    const FrameModel& pending = w->graphWindow().content().input.pending;
+    ASSERT_EQ(pending.nodes.size(), 2u) << "node 2, dashed";
+    EXPECT_TRUE(pending.nodes[1].valid);
+    EXPECT_EQ(pending.nodes[1].x, 6);
+    EXPECT_EQ(w->document().frame().nodeCount, 3) << "the model keeps the count entered";
 }
 
 // The dashed row is the row not yet stored: storing it, or a new model,

@@ -7,6 +7,7 @@
 #include <optional>
 #include <ostream>
 
+#include "guided/guided_input.h"
 #include "test_review_fixture.h"
 #include "ui/picture.h"
 #include "ui/twips.h"
@@ -57,7 +58,7 @@ TEST_F(ReviewCorrectionTest, CheckAsksAndOpensTheReview) {
 struct PagingCase {
     const char* name;
     int shown;  // -1: no list shown
-    int wizardPage;
+    GuidedStep reached;
     bool prevOn, nextOn;
     int button;
     int shownAfter;
@@ -71,7 +72,7 @@ class ReviewPagingTest : public ReviewCorrectionTest,
 // "修改" is enabled beforehand, to see whether the button leaves it so.
 TEST_P(ReviewPagingTest, PagesWithinTheCompleteLists) {
     const PagingCase& c = GetParam();
-    w->frame.wizardPage = static_cast<std::int16_t>(c.wizardPage);
+    w->guided().setStep(c.reached);
     for (int n = 0; n < 7; ++n) list(n).setVisible(n == c.shown);
     comcleck(0).setEnabled(c.prevOn);
     comcleck(1).setEnabled(c.nextOn);
@@ -88,28 +89,31 @@ TEST_P(ReviewPagingTest, PagesWithinTheCompleteLists) {
 
 INSTANTIATE_TEST_SUITE_P(
     Review, ReviewPagingTest,
-    ::testing::Values(
-        PagingCase{"previous_at_first_list_disables_itself", 0, 6, true, true, 0, 0, false, true,
-                   true},
-        PagingCase{"previous_arriving_at_first_list_stays_enabled", 1, 6, true, true, 0, 0, true,
-                   true, false},
-        PagingCase{"previous_enables_next", 4, 3, true, false, 0, 3, true, true, false},
-        PagingCase{"next_at_wizard_page_disables_itself", 3, 3, true, true, 1, 3, true, false,
-                   true},
-        PagingCase{"next_beyond_wizard_page_disables_itself", 5, 3, true, true, 1, 5, true, false,
-                   true},
-        PagingCase{"next_enables_previous", 2, 6, false, true, 1, 3, true, true, false},
-        PagingCase{"next_at_last_list_disables_itself", 6, 6, true, true, 1, 6, true, false, true},
-        PagingCase{"no_list_shown_counts_as_first", -1, 6, true, true, 1, 1, true, true, false}),
+    ::testing::Values(PagingCase{"previous_at_first_list_disables_itself", 0, GuidedStep::Review,
+                                 true, true, 0, 0, false, true, true},
+                      PagingCase{"previous_arriving_at_first_list_stays_enabled", 1,
+                                 GuidedStep::Review, true, true, 0, 0, true, true, false},
+                      PagingCase{"previous_enables_next", 4, GuidedStep::Supports, true, false, 0,
+                                 3, true, true, false},
+                      PagingCase{"next_at_wizard_page_disables_itself", 3, GuidedStep::Supports,
+                                 true, true, 1, 3, true, false, true},
+                      PagingCase{"next_beyond_wizard_page_disables_itself", 5, GuidedStep::Supports,
+                                 true, true, 1, 5, true, false, true},
+                      PagingCase{"next_enables_previous", 2, GuidedStep::Review, false, true, 1, 3,
+                                 true, true, false},
+                      PagingCase{"next_at_last_list_disables_itself", 6, GuidedStep::Review, true,
+                                 true, 1, 6, true, false, true},
+                      PagingCase{"no_list_shown_counts_as_first", -1, GuidedStep::Review, true,
+                                 true, 1, 1, true, true, false}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(ReviewCorrectionTest, RowClickDuringInputOnlyRecordsThePick) {
-    w->frame.wizardPage = 2;
+    w->guided().setStep(GuidedStep::Nodes);
     w->lists().seelist(2);
     const QString caption = title();
     clickRow(2, 2);
-    EXPECT_EQ(w->frame.pickedListIndex, 2);
-    EXPECT_EQ(w->frame.pickedRow, 2);
+    EXPECT_EQ(w->review().pickedList(), 2);
+    EXPECT_EQ(w->review().pickedRow(), 2);
     EXPECT_EQ(shownPage(), 0);
     EXPECT_EQ(title(), caption);
     EXPECT_EQ(w->C3[0]->currentText(), QStringLiteral("2"));  // the last member typed
@@ -146,8 +150,8 @@ TEST_P(ReviewReloadTest, RowComesBackIntoItsPanel) {
     EXPECT_EQ(shownPage(), c.list);
     EXPECT_EQ(title(), QStringLiteral("数据修改："));
     EXPECT_TRUE(comcleck(2).isEnabled());
-    EXPECT_EQ(w->frame.pickedListIndex, c.list);
-    EXPECT_EQ(w->frame.pickedRow, c.position);
+    EXPECT_EQ(w->review().pickedList(), c.list);
+    EXPECT_EQ(w->review().pickedRow(), c.position);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -183,7 +187,7 @@ TEST_F(ReviewCorrectionTest, PageMoveDisablesModifyButKeepsThePanel) {
     EXPECT_EQ(shownPage(), 2);
     EXPECT_EQ(w->C3[1]->currentText(), QStringLiteral("3"));
     EXPECT_EQ(title(), QStringLiteral("数据修改："));
-    EXPECT_EQ(w->frame.elemEndNode[2], 1);
+    EXPECT_EQ(w->document().frame().elemEndNode[2], 1);
 }
 
 TEST_F(ReviewCorrectionTest, CorrectedMemberReplacesItsRowInPlace) {
@@ -199,9 +203,9 @@ TEST_F(ReviewCorrectionTest, CorrectedMemberReplacesItsRowInPlace) {
     EXPECT_EQ(subItems(row(2, 2)), QStringList({"2", "3", "0.02", "0.0004"}));
     EXPECT_EQ(subItems(row(2, 1)), first);
     EXPECT_EQ(subItems(row(2, 3)), third);
-    EXPECT_EQ(w->frame.elemEndNode[2], 3);
-    EXPECT_EQ(w->frame.elemEndNode[1], 2);
-    EXPECT_EQ(w->frame.elemEndNode[3], 3);
+    EXPECT_EQ(w->document().frame().elemEndNode[2], 3);
+    EXPECT_EQ(w->document().frame().elemEndNode[1], 2);
+    EXPECT_EQ(w->document().frame().elemEndNode[3], 3);
     EXPECT_FALSE(comcleck(2).isEnabled());
     EXPECT_TRUE(dialogs.messages.size() == 1u);  // only the check's
 }
@@ -217,9 +221,9 @@ TEST_F(ReviewCorrectionTest, SupportRowBringsItsTypeAndStoresTheTypePickedAfter)
     w->ICombo1->setCurrentIndex(1);
     pressModify();
     EXPECT_EQ(subItems(row(4, 1)), QStringList({"1", "2", "0"}));
-    EXPECT_EQ(w->frame.supportCode[1].number, 12);
+    EXPECT_EQ(w->document().frame().supportCode[1].number, 12);
     EXPECT_EQ(keys(4), QStringList({"item1", "item2", "item3"}));
-    EXPECT_EQ(w->frame.supportCode[2].number, 32);
+    EXPECT_EQ(w->document().frame().supportCode[2].number, 32);
 }
 
 TEST_F(ReviewCorrectionTest, TitleRowIsRewrittenFromItsBoxes) {
@@ -242,8 +246,8 @@ TEST_F(ReviewCorrectionTest, ControlRowTakesANewModulusAndKeepsTheCountsLocked) 
     pressModify();
     ASSERT_EQ(list(1).topLevelItemCount(), 1);
     EXPECT_EQ(subItems(row(1, 1)), QStringList({"3e7", "3", "3", "3", "1"}));
-    EXPECT_EQ(w->frame.modulusE.number, 3e7);
-    EXPECT_EQ(w->frame.elementCount, 3);
+    EXPECT_EQ(w->document().frame().modulusE.number, 3e7);
+    EXPECT_EQ(w->document().frame().elementCount, 3);
     for (int i = 1; i <= 4; ++i) EXPECT_TRUE(w->t2[i]->isReadOnly()) << i;
 }
 
@@ -266,16 +270,16 @@ TEST_F(ReviewCorrectionTest, RefusedCorrectionChangesNothing) {
     EXPECT_EQ(m.buttons, MsgButtons::Ok);
     EXPECT_EQ(keys(2), QStringList({"item1", "item2", "item3"}));
     EXPECT_EQ(subItems(row(2, 2)), before);
-    EXPECT_EQ(w->frame.elemEndNode[2], 1);
+    EXPECT_EQ(w->document().frame().elemEndNode[2], 1);
     EXPECT_TRUE(comcleck(2).isEnabled());
     // Mended, the same press stores the row.
     w->C3[1]->setEditText(QStringLiteral("3"));
     pressModify();
-    EXPECT_EQ(w->frame.elemEndNode[2], 3);
+    EXPECT_EQ(w->document().frame().elemEndNode[2], 3);
     EXPECT_EQ(subItems(row(2, 2)).value(1), QStringLiteral("3"));
 }
 
-// pickedRow is 16 bits: a click beyond 32767 records nothing and makes
+// A row's position is 16 bits: a click beyond 32767 records nothing and makes
 // sure that "修改" cannot replace the row loaded before.
 TEST_F(ReviewCorrectionTest, RowBeyondSixteenBitsIsNotPicked) {
     openReview();
@@ -287,12 +291,12 @@ TEST_F(ReviewCorrectionTest, RowBeyondSixteenBitsIsNotPicked) {
     ASSERT_EQ(list(3).topLevelItemCount(), 32768);
     w->T4[0]->setText(QStringLiteral("99"));
     clickRow(3, 32768);
-    EXPECT_EQ(w->frame.pickedListIndex, 3);
-    EXPECT_EQ(w->frame.pickedRow, 2);
+    EXPECT_EQ(w->review().pickedList(), 3);
+    EXPECT_EQ(w->review().pickedRow(), 2);
     EXPECT_FALSE(comcleck(2).isEnabled());
     EXPECT_EQ(w->T4[0]->text(), QStringLiteral("99"));
     clickRow(3, 32767);  // the last position that can be held
-    EXPECT_EQ(w->frame.pickedRow, 32767);
+    EXPECT_EQ(w->review().pickedRow(), 32767);
 }
 
 }  // namespace

@@ -12,6 +12,7 @@
 
 #include "gui_fixture.h"
 #include "gui_helpers.h"
+#include "guided/guided_input.h"
 #include "review/data_lists.h"
 #include "review/list_review.h"
 
@@ -52,12 +53,12 @@ class ReviewTest : public ProgramTest {
     // The model arrays as the guided input allocates them once the counts
     // are confirmed.
     void allocate(int elements, int nodes, int supports, int nodalLoads, int memberLoads) {
-        EditedFrame& f = w->frame;
-        descriptor(DataTable::Members).allocate(f, elements);
-        descriptor(DataTable::Nodes).allocate(f, nodes);
-        descriptor(DataTable::Supports).allocate(f, supports);
-        descriptor(DataTable::NodalLoads).allocate(f, nodalLoads);
-        descriptor(DataTable::MemberLoads).allocate(f, memberLoads);
+        FrameDocument& d = w->document();
+        d.setRowCount(ItemKind::Element, elements);
+        d.setRowCount(ItemKind::Node, nodes);
+        d.setRowCount(ItemKind::Constraint, supports);
+        d.setRowCount(ItemKind::NodalLoad, nodalLoads);
+        d.setRowCount(ItemKind::MemberLoad, memberLoads);
     }
 
     void enterMember(int k, const QString& start, const QString& end, const QString& area,
@@ -66,19 +67,19 @@ class ReviewTest : public ProgramTest {
         w->C3[1]->setEditText(end);
         w->T3[0]->setText(area);
         w->T3[1]->setText(inertia);
-        w->lists().addz1(k);
+        w->lists().store(descriptor(DataTable::Members), k);
     }
     void enterNode(int k, const QString& x, const QString& y) {
         w->T4[0]->setText(x);
         w->T4[1]->setText(y);
-        w->lists().addz2(k);
+        w->lists().store(descriptor(DataTable::Nodes), k);
     }
     // `type` is the 1-based item of ICombo1.
     void enterSupport(int k, const QString& node, int type, const QString& disp) {
         w->C5->setEditText(node);
         w->ICombo1->setCurrentIndex(type - 1);
         w->T5->setText(disp);
-        w->lists().addz3(k);
+        w->lists().store(descriptor(DataTable::Supports), k);
     }
     void enterNodalLoad(int k, const QString& node, const QString& px, const QString& py,
                         const QString& pm) {
@@ -86,7 +87,7 @@ class ReviewTest : public ProgramTest {
         w->T6[1]->setText(px);
         w->T6[2]->setText(py);
         w->T6[3]->setText(pm);
-        w->lists().addz4(k);
+        w->lists().store(descriptor(DataTable::NodalLoads), k);
     }
     void enterMemberLoad(int k, const QString& element, int type, const QString& value,
                          const QString& dist) {
@@ -94,7 +95,7 @@ class ReviewTest : public ProgramTest {
         w->ICombo2->setCurrentIndex(type - 1);
         w->T7[1]->setText(value);
         w->T7[2]->setText(dist);
-        w->lists().addz5(k);
+        w->lists().store(descriptor(DataTable::MemberLoads), k);
     }
 
     Frmain* w = nullptr;
@@ -132,7 +133,7 @@ class FilledReviewTest : public ReviewTest {
 
     // The end of the input: every list complete and the review open.
     void openReview() {
-        w->frame.wizardPage = 6;
+        w->guided().setStep(GuidedStep::Review);
         dialogs.answer(MsgAnswer::Ok);
         w->review().check();
     }

@@ -99,7 +99,7 @@ TEST_P(ReviewMemberRowTest, ShowsTheTextsAndStoresTheValues) {
     EXPECT_EQ(r.text(0), QStringLiteral(" 1"));
     EXPECT_TRUE(sameIcon(r.icon(0), w->ImageList1->icon(1)));
     EXPECT_EQ(subItems(r), QStringList({c.start, c.end, c.area, c.inertia}));
-    const Frame& f = w->frame;
+    const Frame& f = w->document().frame();
     EXPECT_DOUBLE_EQ(f.elemStartNode[1].number, c.startValue);
     EXPECT_EQ(f.elemEndNode[1], c.endValue);
     EXPECT_DOUBLE_EQ(f.elemArea[1].number, c.areaValue);
@@ -141,7 +141,7 @@ TEST_F(ReviewTest, ControlRowStoresTheCountsAndLocksTheirBoxes) {
     EXPECT_EQ(key(r), QStringLiteral("PAGE2"));
     EXPECT_EQ(r.text(0), QString());
     EXPECT_EQ(subItems(r), QStringList({"2.1e8", "2", "3", "4", "1"}));
-    const Frame& f = w->frame;
+    const Frame& f = w->document().frame();
     EXPECT_DOUBLE_EQ(f.modulusE.number, 2.1e8);
     EXPECT_EQ(f.elementCount, 2);
     EXPECT_EQ(f.nodeCount, 3);
@@ -165,8 +165,8 @@ TEST_F(ReviewTest, NodeRowTenHasItsNumberAsKeyTextAndFirstSubItem) {
     EXPECT_EQ(key(r), QStringLiteral("item10"));
     EXPECT_EQ(r.text(0), QStringLiteral(" 10"));
     EXPECT_EQ(subItems(r), QStringList({"10", "15", "-2"}));
-    EXPECT_EQ(w->frame.nodeX[10].number, 15);
-    EXPECT_EQ(w->frame.nodeY[10].number, -2);
+    EXPECT_EQ(w->document().frame().nodeX[10].number, 15);
+    EXPECT_EQ(w->document().frame().nodeY[10].number, -2);
     EXPECT_EQ(key(row(3, 9)), QStringLiteral("item9"));
 }
 
@@ -190,9 +190,8 @@ TEST_P(ReviewSupportRowTest, CodeIsNodeTextFollowedByTheType) {
     const QTreeWidgetItem& r = row(4, 1);
     EXPECT_EQ(key(r), QStringLiteral("item1"));
     EXPECT_EQ(subItems(r), QStringList({c.node, QString::number(c.type), "-0.01"}));
-    EXPECT_EQ(w->frame.supportCode[1].number, c.code);
-    EXPECT_EQ(w->frame.supportNodeText[1], c.node.toStdString());
-    EXPECT_DOUBLE_EQ(w->frame.supportDisp[1].number, -0.01);
+    EXPECT_EQ(w->document().frame().supportCode[1].number, c.code);
+    EXPECT_DOUBLE_EQ(w->document().frame().supportDisp[1].number, -0.01);
 }
 
 INSTANTIATE_TEST_SUITE_P(Review, ReviewSupportRowTest,
@@ -214,7 +213,7 @@ TEST_F(ReviewTest, LoadRowsStoreTheirFieldsButNotTheCount) {
     EXPECT_EQ(subItems(row(5, 1)), QStringList({"2", "10", "-20", "1.5e1"}));
     EXPECT_EQ(subItems(row(6, 1)), QStringList({"3", "3", "-40", "2.5"}));
     EXPECT_EQ(row(6, 1).text(0), QStringLiteral(" 1"));
-    const Frame& f = w->frame;
+    const Frame& f = w->document().frame();
     EXPECT_EQ(f.nodalLoadNode[1].number, 2);
     EXPECT_EQ(f.nodalLoadPX[1].number, 10);
     EXPECT_EQ(f.nodalLoadPY[1].number, -20);
@@ -223,8 +222,8 @@ TEST_F(ReviewTest, LoadRowsStoreTheirFieldsButNotTheCount) {
     EXPECT_EQ(f.memberLoadType[1].number, 3);
     EXPECT_EQ(f.memberLoadValue[1].number, -40);
     EXPECT_EQ(f.memberLoadDist[1].number, 2.5);
-    EXPECT_EQ(f.nodalLoadCount, 0);
-    EXPECT_EQ(f.memberLoadCount, 0);
+    EXPECT_EQ(f.nodalLoadCount, 1) << "the count the rows were allocated for, not the box's";
+    EXPECT_EQ(f.memberLoadCount, 1);
 }
 
 // An end node beyond 16 bits cannot be held: the store fails before the row
@@ -236,9 +235,9 @@ TEST_F(ReviewTest, EndNodeBeyondSixteenBitsChangesNeitherListNorModel) {
         SCOPED_TRACE(end);
         EXPECT_THROW(enterMember(1, "5", end, "1", "1"), OverflowError);
         EXPECT_EQ(list(2).topLevelItemCount(), 0);
-        EXPECT_EQ(w->frame.elemStartNode[1].number, 0);
-        EXPECT_EQ(w->frame.elemEndNode[1], 0);
-        EXPECT_EQ(w->frame.elemArea[1].number, 0);
+        EXPECT_EQ(w->document().frame().elemStartNode[1].number, 0);
+        EXPECT_EQ(w->document().frame().elemEndNode[1], 0);
+        EXPECT_EQ(w->document().frame().elemArea[1].number, 0);
     }
 }
 
@@ -248,12 +247,12 @@ TEST_F(ReviewTest, RowOutsideTheArraysOrPastTheListEndIsNotStored) {
     enterMember(3, "1", "2", "1", "1");
     enterMember(0, "1", "2", "1", "1");
     EXPECT_EQ(list(2).topLevelItemCount(), 0);
-    EXPECT_EQ(w->frame.elemStartNode.upper(), 2);
-    EXPECT_EQ(w->frame.elemEndNode[2], 0);
+    EXPECT_EQ(w->document().frame().elemStartNode.upper(), 2);
+    EXPECT_EQ(w->document().frame().elemEndNode[2], 0);
     // Row 2 would stand at position 2 of an empty list, away from its number.
     enterNode(2, "5", "6");
     EXPECT_EQ(list(3).topLevelItemCount(), 0);
-    EXPECT_EQ(w->frame.nodeX[2].number, 0);
+    EXPECT_EQ(w->document().frame().nodeX[2].number, 0);
 }
 
 TEST_F(ReviewTest, TypedRowsNeedAPickedType) {
@@ -263,12 +262,11 @@ TEST_F(ReviewTest, TypedRowsNeedAPickedType) {
     ASSERT_EQ(w->ICombo1->currentIndex(), -1);
     ASSERT_EQ(w->ICombo2->currentIndex(), -1);
     w->C5->setEditText(QStringLiteral("3"));
-    w->lists().addz3(1);
-    w->lists().addz5(1);
+    w->lists().store(descriptor(DataTable::Supports), 1);
+    w->lists().store(descriptor(DataTable::MemberLoads), 1);
     EXPECT_EQ(list(4).topLevelItemCount(), 0);
     EXPECT_EQ(list(6).topLevelItemCount(), 0);
-    EXPECT_EQ(w->frame.supportCode[1].number, 0);
-    EXPECT_EQ(w->frame.supportNodeText[1], "");
+    EXPECT_EQ(w->document().frame().supportCode[1].number, 0);
 }
 
 TEST_F(ReviewTest, SeelistShowsExactlyTheOneList) {

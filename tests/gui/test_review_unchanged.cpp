@@ -37,21 +37,12 @@ class UnchangedCorrectionTest : public FilledReviewTest,
         }
         return rows;
     }
-    // Every model value the lists store, as the raw data writer spells them,
-    // and the support nodes as typed.
-    std::string model() {
-        std::string all = rawDataText(w->frame);
-        for (long k = 1; k <= w->frame.supportNodeText.upper(); ++k) {
-            all += "|" + w->frame.supportNodeText[k];
-        }
-        return all;
-    }
+    // Every model value the lists store, as the raw data writer spells them.
+    std::string model() { return rawDataText(w->document().frame()); }
 };
 
 TEST_P(UnchangedCorrectionTest, ModifyWithoutAChangeKeepsListAndModel) {
     const UnchangedCase& c = GetParam();
-    w->frame.nodalLoadCount = 1;
-    w->frame.memberLoadCount = 1;
     openReview();
     // The pickers show some other type than the rows' own, as after
     // looking through the pictures.

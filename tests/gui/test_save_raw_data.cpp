@@ -74,7 +74,7 @@ TEST_F(SaveRawDataTest, SavesTheComputedTextAfterAFailureAndAfterThePaneToggle) 
         EXPECT_EQ(saveAs(dir.filePath(name)), expected) << "after toggle " << toggle + 1;
     }
     EXPECT_NE(pane("Tsend2"), writtenForm(kExamplePaneText)) << "the right pane shows the guide";
-    EXPECT_TRUE(main().frame.rawDataSaved);
+    EXPECT_TRUE(main().document().rawDataSaved());
 }
 
 // Before the first "输入完毕" the typed text is the raw data; a name typed
@@ -113,7 +113,7 @@ TEST_F(SaveRawDataTest, NothingToSaveSaysSoAndOpensNoDialog) {
     EXPECT_EQ(m.prompt, QStringLiteral("还没有原始数据：请先输入数据，再保存原始数据。"));
     EXPECT_EQ(m.title, QStringLiteral("KORVEL："));
     EXPECT_EQ(m.icon, MsgIcon::Information);
-    EXPECT_FALSE(main().frame.rawDataSaved);
+    EXPECT_FALSE(main().document().rawDataSaved());
 }
 
 }  // namespace

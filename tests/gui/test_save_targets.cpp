@@ -48,7 +48,7 @@ class SaveTargetTest : public ProgramTest {
     void expectSaved(const MessageCall& m, const std::string& file) {
         EXPECT_EQ(m.icon, MsgIcon::Information) << m.reason.toStdString();
         EXPECT_EQ(m.prompt, QStringLiteral("文件保存完毕于:") + QString::fromStdString(file));
-        EXPECT_EQ(main().frame.resultsSaved, 1);
+        EXPECT_TRUE(main().document().reportSaved());
     }
     std::string reportBytes() const { return encodeGbk(toCrLf(report.toStdString())); }
 
@@ -71,7 +71,7 @@ TEST_F(SaveTargetTest, APipeWithoutAReaderIsRefusedWithoutWaiting) {
     EXPECT_EQ(m.prompt, QStringLiteral("文件未能保存，原有文件保持不变。"));
     EXPECT_EQ(m.reason.toStdString(),
               "“" + path("p.out") + "”是命名管道，现在没有程序从中读取，不能写入");
-    EXPECT_EQ(main().frame.resultsSaved, 0);
+    EXPECT_FALSE(main().document().reportSaved());
     EXPECT_TRUE(fs::is_fifo(path("p.out")));
 }
 
