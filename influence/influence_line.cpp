@@ -53,18 +53,23 @@ double unitValue(UnitLoad load) { return load == UnitLoad::DownY ? -1 : 1; }
 
 }  // namespace
 
-InfluenceLine::InfluenceLine(const Frame& computed, const InfluenceQuantity& quantity,
-                             const std::vector<long>& path, UnitLoad load)
-    : model_(readModel(computed)), quantity_(quantity), load_(load) {
-    const long elements = static_cast<long>(model_.members.size());
-    const long nodes = static_cast<long>(model_.nodes.size());
+std::vector<PathLeg> travel(const FrameModel& model, const InfluenceQuantity& quantity,
+                            const std::vector<long>& path) {
+    const long elements = static_cast<long>(model.members.size());
+    const long nodes = static_cast<long>(model.nodes.size());
+    auto lengthOf = [&](long e) {
+        const ModelMember& m = model.members[static_cast<std::size_t>(e - 1)];
+        const ModelNode& a = model.nodes[static_cast<std::size_t>(m.start - 1)];
+        const ModelNode& b = model.nodes[static_cast<std::size_t>(m.end - 1)];
+        return std::hypot(b.x - a.x, b.y - a.y);
+    };
     if (quantity.kind == InfluenceKind::Reaction) {
         if (quantity.node < 1 || quantity.node > nodes) {
             throw InfluenceInputError("结点 " + std::to_string(quantity.node) + " 不存在（共 " +
                                       std::to_string(nodes) + " 个结点）");
         }
         const bool restrained =
-            std::any_of(model_.supports.begin(), model_.supports.end(), [&](const ModelSupport& s) {
+            std::any_of(model.supports.begin(), model.supports.end(), [&](const ModelSupport& s) {
                 return s.node == quantity.node && s.direction == quantity.direction;
             });
         if (!restrained) {
@@ -77,35 +82,14 @@ InfluenceLine::InfluenceLine(const Frame& computed, const InfluenceQuantity& qua
             throw InfluenceInputError("单元 " + std::to_string(quantity.element) + " 不存在（共 " +
                                       std::to_string(elements) + " 个单元）");
         }
-        section_ = elementData(computed, quantity.element);
-        const double len = section_.k.length;
+        const double len = lengthOf(quantity.element);
         if (!(quantity.x >= 0 && quantity.x <= len)) {
             throw InfluenceInputError("截面位置 x = " + numberText(quantity.x) + " 不在单元 " +
                                       std::to_string(quantity.element) + " 上（0 ≤ x ≤ " +
                                       numberText(len) + "）");
         }
     }
-    readPath(path);
-    for (const PathLeg& leg : legs_) legData_.push_back(elementData(computed, leg.element));
-    solveAdjoint(computed);
-    buildPieces();
-    findExtremes();
-}
-
-InfluenceLine::ElementData InfluenceLine::elementData(const Frame& f, long e) const {
-    ElementData d;
-    d.k = KEBAR(f, e);
-    for (long k = 1; k <= 6; ++k) d.eq[k - 1] = roundIndex(f.locationVectors(k, e), "单元定位向量");
-    const ModelNode& start =
-        model_.nodes[static_cast<std::size_t>(model_.members[e - 1].start - 1)];
-    d.startX = start.x;
-    d.startY = start.y;
-    return d;
-}
-
-void InfluenceLine::readPath(const std::vector<long>& path) {
     if (path.empty()) throw InfluenceInputError("影响线的路径没有单元");
-    const long elements = static_cast<long>(model_.members.size());
     for (std::size_t i = 0; i < path.size(); ++i) {
         if (path[i] < 1 || path[i] > elements) {
             throw InfluenceInputError("路径中的单元 " + std::to_string(path[i]) + " 不存在（共 " +
@@ -116,7 +100,9 @@ void InfluenceLine::readPath(const std::vector<long>& path) {
             throw InfluenceInputError("路径中单元 " + std::to_string(path[i]) + " 出现了两次");
         }
     }
-    auto member = [&](long e) -> const ModelMember& { return model_.members[e - 1]; };
+    auto member = [&](long e) -> const ModelMember& {
+        return model.members[static_cast<std::size_t>(e - 1)];
+    };
     auto touches = [&](long e, long node) {
         return member(e).start == node || member(e).end == node;
     };
@@ -133,6 +119,7 @@ void InfluenceLine::readPath(const std::vector<long>& path) {
         }
         if (startShared && !endShared) entry = first.end;
     }
+    std::vector<PathLeg> legs;
     double s = 0;
     for (std::size_t i = 0; i < path.size(); ++i) {
         const ModelMember& m = member(path[i]);
@@ -146,13 +133,37 @@ void InfluenceLine::readPath(const std::vector<long>& path) {
         leg.entryNode = entry;
         leg.exitNode = leg.reversed ? m.start : m.end;
         leg.s0 = s;
-        const ModelNode& a = model_.nodes[static_cast<std::size_t>(m.start - 1)];
-        const ModelNode& b = model_.nodes[static_cast<std::size_t>(m.end - 1)];
-        leg.length = std::hypot(b.x - a.x, b.y - a.y);
-        legs_.push_back(leg);
+        leg.length = lengthOf(path[i]);
+        legs.push_back(leg);
         s += leg.length;
         entry = leg.exitNode;
     }
+    return legs;
+}
+
+InfluenceLine::InfluenceLine(const Frame& computed, const InfluenceQuantity& quantity,
+                             const std::vector<long>& path, UnitLoad load)
+    : model_(readModel(computed)),
+      quantity_(quantity),
+      load_(load),
+      legs_(travel(model_, quantity, path)) {
+    if (quantity.kind != InfluenceKind::Reaction)
+        section_ = elementData(computed, quantity.element);
+    for (const PathLeg& leg : legs_) legData_.push_back(elementData(computed, leg.element));
+    solveAdjoint(computed);
+    buildPieces();
+    findExtremes();
+}
+
+InfluenceLine::ElementData InfluenceLine::elementData(const Frame& f, long e) const {
+    ElementData d;
+    d.k = KEBAR(f, e);
+    for (long k = 1; k <= 6; ++k) d.eq[k - 1] = roundIndex(f.locationVectors(k, e), "单元定位向量");
+    const ModelNode& start =
+        model_.nodes[static_cast<std::size_t>(model_.members[e - 1].start - 1)];
+    d.startX = start.x;
+    d.startY = start.y;
+    return d;
 }
 
 // g: what the quantity takes from each nodal displacement, through the end

@@ -101,6 +101,12 @@ class ExtremeFinder {
     bool first_ = true;
 };
 
+// The legs of `path` as the load travels it, after checking that the
+// quantity and the path fit the model (a frame read but not yet computed
+// will do); throws InfluenceInputError naming what does not.
+std::vector<PathLeg> travel(const FrameModel& model, const InfluenceQuantity& quantity,
+                            const std::vector<long>& path);
+
 class InfluenceLine {
   public:
     // `computed`: a frame on which runAnalysis has completed, so its
@@ -139,7 +145,6 @@ class InfluenceLine {
         double startX = 0, startY = 0;
     };
     ElementData elementData(const Frame& f, long e) const;
-    void readPath(const std::vector<long>& path);
     void solveAdjoint(const Frame& f);
     double exact(std::size_t leg, double x, bool loadBeforeSection) const;
     void buildPieces();
