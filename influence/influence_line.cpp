@@ -134,6 +134,9 @@ std::vector<PathLeg> travel(const FrameModel& model, const InfluenceQuantity& qu
         leg.exitNode = leg.reversed ? m.start : m.end;
         leg.s0 = s;
         leg.length = lengthOf(path[i]);
+        const ModelNode& in = model.nodes[static_cast<std::size_t>(leg.entryNode - 1)];
+        const ModelNode& out = model.nodes[static_cast<std::size_t>(leg.exitNode - 1)];
+        leg.entryX = in.x, leg.entryY = in.y, leg.exitX = out.x, leg.exitY = out.y;
         legs.push_back(leg);
         s += leg.length;
         entry = leg.exitNode;

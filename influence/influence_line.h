@@ -48,6 +48,7 @@ class InfluenceInputError : public KorvelError {
 struct PathLeg {
     long element = 0;
     long entryNode = 0, exitNode = 0;
+    double entryX = 0, entryY = 0, exitX = 0, exitY = 0;  // the nodes' coordinates
     bool reversed = false;  // travelled from its end node to its start node
     double s0 = 0;          // the path position of its entry node
     double length = 0;
