@@ -152,7 +152,11 @@ void paintFrame(QPainter& p, const QRectF& area, const PictureInput& input, View
     QStringList lines;
     // The frame stays above the legend however far it is zoomed or moved.
     p.setClipRect(c.plot, Qt::IntersectClip);
-    if (!viewAvailable(input, view)) {
+    if (view == View::Influence && !input.influence) {
+        // The view is there before its line: it says how to pick one.
+        drawView(c, View::Model);
+        lines << "影响线：选好量，在图中单击支座或杆件上的截面" << kConventions;
+    } else if (!viewAvailable(input, view)) {
         drawView(c, View::Model);
         lines << utf8(viewCaption(view)) + "：尚无计算结果，需先计算成功" << kConventions;
     } else {

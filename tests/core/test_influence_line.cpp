@@ -12,6 +12,7 @@
 #include "analysis/driver.h"
 #include "common/frame_builder.h"
 #include "common/results_checks.h"
+#include "influence/deck_path.h"
 #include "influence/influence_line.h"
 #include "influence/influence_text.h"
 #include "influence/train_extremes.h"
@@ -412,6 +413,34 @@ TEST(InfluenceInput, WhatDoesNotFitTheModelIsNamed) {
     for (const char* bad : {"100", "100@-1", "a@0", "100@0,", "100@0@1"}) {
         EXPECT_THROW(parseTrain(bad), InfluenceInputError) << bad;
     }
+}
+
+}  // namespace
+}  // namespace korvel
+
+namespace korvel {
+namespace {
+
+TEST(DeckPath, RunsStraightAlongTheNonVerticalElementsFromTheLeft) {
+    // A two-bay portal: columns 1 (node 1-2), 4 (node 5-3); beams 2 (2-3)
+    // and 3 (4-3) drawn right to left; a third beam 5 (3-6) stepping up.
+    test::FrameBuilder b(test::kE);
+    b.node(0, 0).node(0, 4).node(6, 4).node(12, 4).node(6, 0).node(12, 8);
+    b.element(1, 2, test::kA, test::kI)
+        .element(2, 3, test::kA, test::kI)
+        .element(4, 3, test::kA, test::kI)
+        .element(5, 3, test::kA, test::kI)
+        .element(3, 6, test::kA, test::kI);
+    b.fix(1).fix(5);
+    Frame f = b.build();
+    const FrameModel m = readModel(f);
+    EXPECT_EQ(deckThroughElement(m, 3), (std::vector<long>{2, 3}));
+    EXPECT_EQ(deckThroughElement(m, 2), (std::vector<long>{2, 3}));
+    EXPECT_EQ(deckThroughElement(m, 1), (std::vector<long>{1}));  // a column: itself
+    EXPECT_EQ(deckThroughNode(m, 2), (std::vector<long>{2, 3}));
+    EXPECT_EQ(deckThroughNode(m, 1), (std::vector<long>{}));  // only a column there
+    // The inclined beam 5 runs on its own.
+    EXPECT_EQ(deckThroughElement(m, 5), (std::vector<long>{5}));
 }
 
 }  // namespace
