@@ -136,7 +136,18 @@ void InfluencePanel::setFrame(std::shared_ptr<const Frame> computed) {
 void InfluencePanel::nodeClicked(long node) {
     if (!frame_) return;
     if (Cboquantity->currentIndex() != 0) {
-        refuse(QStringLiteral("影响线：请单击杆件上的截面（结点处请单击杆件端部附近）"));
+        // A section at the node: the end there of its element of the
+        // smallest number (M is the same on every side of a straight joint).
+        for (const ModelMember& m : model_.members) {
+            if (m.start == node) return sectionClicked(m.element, 0);
+            if (m.end == node) {
+                const ModelNode* a = model_.node(m.start);
+                const ModelNode* b = model_.node(m.end);
+                if (a && b) return sectionClicked(m.element, std::hypot(b->x - a->x, b->y - a->y));
+            }
+        }
+        refuse(QStringLiteral("影响线：结点 ") + QString::number(node) +
+               QStringLiteral(" 不在杆件上，请单击杆件上的截面"));
         return;
     }
     // The direction is taken from the restraints there, Y first.

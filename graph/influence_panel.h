@@ -35,6 +35,8 @@ class InfluencePanel : public QWidget {
     // A click in the drawing: a node (a reaction's place) or a point of an
     // element at distance x from its start node (a section's). The quantity
     // chosen in Cboquantity says which is wanted.
+    // A node clicked for a section's quantity stands for the end there of
+    // its element of the smallest number.
     // A section clicked within `snap` (frame units) of a twentieth point of
     // its element is taken there, else at x to three decimals.
     void nodeClicked(long node);
