@@ -7,9 +7,12 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QStringList>
+#include <QStyle>
+#include <QVBoxLayout>
 #include <algorithm>
 #include <cmath>
 
+#include "graph/flow_row.h"
 #include "influence/deck_path.h"
 #include "influence/influence_report.h"
 #include "influence/influence_text.h"
@@ -24,7 +27,7 @@ QLineEdit* field(QWidget* parent, const char* name, const QString& hint, int wid
     auto* e = new QLineEdit(parent);
     e->setObjectName(QString::fromLatin1(name));
     e->setPlaceholderText(hint);
-    e->setMinimumWidth(width);
+    e->setFixedWidth(width);
     return e;
 }
 
@@ -66,37 +69,41 @@ InfluencePanel::InfluencePanel(QWidget* parent) : QWidget(parent) {
                            QStringLiteral("剪力 V"), QStringLiteral("轴力 N")});
     Cboquantity->setCurrentIndex(1);
     Cboquantity->setToolTip(QStringLiteral("选好量后，在图中单击支座（支座反力）或杆件上的截面"));
-    Txtpath = field(this, "Txtpath", QStringLiteral("1,2,3"), 90);
+    Txtpath = field(this, "Txtpath", QStringLiteral("1,2,3"), 160);
     Txtpath->setToolTip(QStringLiteral("单位荷载移动经过的单元号，依次相连，用逗号隔开"));
     Chkhorizontal = new QCheckBox(QStringLiteral("水平单位荷载"), this);
     Chkhorizontal->setObjectName(QStringLiteral("Chkhorizontal"));
     Chkhorizontal->setToolTip(QStringLiteral("单位荷载沿 +X 方向；不选时竖直向下"));
-    Txttrain = field(this, "Txttrain", QStringLiteral("100@0,100@1.5"), 110);
+    Txttrain = field(this, "Txttrain", QStringLiteral("100@0,100@1.5"), 180);
     Txttrain->setToolTip(
         QStringLiteral("移动荷载组：大小@到首个荷载的距离，逗号隔开；与单位荷载同向为正"));
-    Txtlane = field(this, "Txtlane", QStringLiteral("10"), 50);
+    Txtlane = field(this, "Txtlane", QStringLiteral("10"), 70);
     Txtlane->setToolTip(QStringLiteral("可任意布置的均布活荷载集度"));
     Labinfluence = new QLabel(this);
     Labinfluence->setObjectName(QStringLiteral("Labinfluence"));
     Labinfluence->setWordWrap(true);
     Labinfluence->setTextInteractionFlags(Qt::TextSelectableByMouse);
 
-    auto* row = new QHBoxLayout;
-    row->setContentsMargins(0, 0, 0, 0);
-    auto label = [this](const QString& text, QWidget* buddy) {
-        auto* l = new QLabel(text, this);
-        l->setBuddy(buddy);
-        return l;
+    // Each label with its field, the groups wrapping in a narrow window.
+    auto* row = new FlowRow(style()->pixelMetric(QStyle::PM_LayoutHorizontalSpacing));
+    auto group = [this, row](const QString& text, QWidget* w) {
+        auto* box = new QWidget(this);
+        auto* line = new QHBoxLayout(box);
+        line->setContentsMargins(0, 0, 0, 0);
+        if (!text.isEmpty()) {
+            auto* l = new QLabel(text, box);
+            l->setBuddy(w);
+            line->addWidget(l);
+        }
+        w->setParent(box);
+        line->addWidget(w);
+        row->addWidget(box);
     };
-    row->addWidget(label(QStringLiteral("量"), Cboquantity));
-    row->addWidget(Cboquantity);
-    row->addWidget(label(QStringLiteral("路径"), Txtpath));
-    row->addWidget(Txtpath, 2);
-    row->addWidget(Chkhorizontal);
-    row->addWidget(label(QStringLiteral("荷载组"), Txttrain));
-    row->addWidget(Txttrain, 2);
-    row->addWidget(label(QStringLiteral("均布荷载"), Txtlane));
-    row->addWidget(Txtlane, 1);
+    group(QStringLiteral("量"), Cboquantity);
+    group(QStringLiteral("路径"), Txtpath);
+    group({}, Chkhorizontal);
+    group(QStringLiteral("荷载组"), Txttrain);
+    group(QStringLiteral("均布荷载"), Txtlane);
     auto* column = new QVBoxLayout(this);
     column->setContentsMargins(0, 0, 0, 0);
     column->addLayout(row);
