@@ -2,14 +2,21 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <cmath>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <utility>
+#include <vector>
 
 #include "analysis/driver.h"
+#include "influence/influence_line.h"
+#include "influence/influence_report.h"
+#include "influence/influence_text.h"
+#include "influence/train_extremes.h"
 #include "io/atomic_file.h"
 #include "io/codec.h"
 #include "io/report_file.h"
@@ -42,7 +49,8 @@ constexpr korvel::OutputWait kWaitForReaders = korvel::OutputWait::Allowed;
 constexpr const char* kHelp =
     "用法: korvel-batch [-o 计算书.out] [--raw-out 原始数据.dat] [--json 结果.json]\n"
     "                   [--picture 图.svg|.png|.pdf [--view 视图]] [--sheet 计算书.pdf]\n"
-    "                   输入.dat\n"
+    "                   [--influence 量 --path 单元,... [--direction y|x]\n"
+    "                    [--train 荷载组] [--lane 均布荷载]] 输入.dat\n"
     "\n"
     "读入一个原始数据文件（GBK 或 UTF-8 编码），按平面刚架矩阵位移法计算，\n"
     "与图形界面的“开始计算”完全相同，输出计算书：输入数据、结点位移和单元杆端力。\n"
@@ -61,6 +69,18 @@ constexpr const char* kHelp =
     "  --sheet 文件   把图文计算书写入该 PDF 文件（A4，字体嵌入）：题名、编号、计算\n"
     "                 时间和程序版本，结构简图、概要和符号约定，变形图、弯矩图、剪力图、\n"
     "                 轴力图和支座反力，以及计算书全文；不需要显示器；计算出错时不写\n"
+    "  --influence 量 画影响线的量：R:结点号:方向（支座反力，方向 X、Y 或 R，即支座\n"
+    "                 对结构的作用力，沿整体坐标正向为正，R 逆时针为正），或 M、V、N:\n"
+    "                 单元号:到始端的距离（该截面的弯矩、剪力、轴力，符号与内力图相同）；\n"
+    "                 不给 --json 时，影响线表（s、单元、x、X、Y、影响线值）和极值写在\n"
+    "                 计算书之后的标准输出上；给 --json 时写入 JSON 的 \"influence\"\n"
+    "  --path 单元,...  单位荷载移动的路径：依次相连的单元号，如 1,2,3；s 从第一个单元\n"
+    "                 不与第二个单元相连的一端量起\n"
+    "  --direction y|x  单位荷载的方向：y 竖直向下（默认），x 水平向右\n"
+    "  --train 荷载组 一组移动的集中荷载：大小@到首个荷载的距离，逗号隔开，如\n"
+    "                 100@0,100@1.5,50@4（与单位荷载同向为正）；求量的最大、最小值\n"
+    "                 及首个荷载的位置\n"
+    "  --lane 均布荷载  可任意布置的均布活荷载集度，求量的最大、最小值\n"
     "  -h, --help     显示本说明\n"
     "  --version      显示版本号\n"
     "\n"
@@ -85,15 +105,22 @@ struct Options {
     std::string pictureOut;
     std::string view;
     std::string sheetOut;
+    std::string influence;
+    std::string path;
+    std::string direction;
+    std::string train;
+    std::string lane;
 };
 
 int usage(const std::string& why) {
-    std::fprintf(
-        stderr,
-        "korvel-batch: %s\n用法: korvel-batch [-o 计算书.out] [--raw-out 原始数据.dat] "
-        "[--json 结果.json] [--picture 图.svg [--view 视图]] [--sheet 计算书.pdf] 输入.dat\n"
-        "详见 korvel-batch --help\n",
-        why.c_str());
+    std::fprintf(stderr,
+                 "korvel-batch: %s\n用法: korvel-batch [-o 计算书.out] [--raw-out 原始数据.dat] "
+                 "[--json 结果.json] [--picture 图.svg [--view 视图]] [--sheet 计算书.pdf]\n"
+                 "       [--influence 量 --path 单元,... [--direction y|x] [--train 荷载组] "
+                 "[--lane 均布荷载]]"
+                 " 输入.dat\n"
+                 "详见 korvel-batch --help\n",
+                 why.c_str());
     return kExitUsage;
 }
 
@@ -103,18 +130,27 @@ struct ValueOption {
     std::string Options::*target;
 };
 constexpr ValueOption kValueOptions[] = {
-    {"-o", &Options::reportOut},   {"--raw-out", &Options::rawOut},
-    {"--json", &Options::jsonOut}, {"--picture", &Options::pictureOut},
-    {"--view", &Options::view},    {"--sheet", &Options::sheetOut},
+    {"-o", &Options::reportOut},          {"--raw-out", &Options::rawOut},
+    {"--json", &Options::jsonOut},        {"--picture", &Options::pictureOut},
+    {"--view", &Options::view},           {"--sheet", &Options::sheetOut},
+    {"--influence", &Options::influence}, {"--path", &Options::path},
+    {"--direction", &Options::direction}, {"--train", &Options::train},
+    {"--lane", &Options::lane},
 };
 
 // Takes the value of option `a` at argv[i + 1]; returns -1 to go on, else the exit status.
 int takeValue(int argc, char** argv, int& i, std::string& target) {
     const std::string a = argv[i];
-    if (i + 1 >= argc) return usage(a + (a == "--view" ? " 后缺少视图名" : " 后缺少文件名"));
+    const bool file =
+        a == "-o" || a == "--raw-out" || a == "--json" || a == "--picture" || a == "--sheet";
+    if (i + 1 >= argc) {
+        return usage(a + (a == "--view" ? " 后缺少视图名"
+                          : file        ? " 后缺少文件名"
+                                        : " 后缺少参数"));
+    }
     if (!target.empty()) return usage(a + " 给了两次");
     target = argv[++i];
-    if (target.empty()) return usage(a + " 的文件名为空");
+    if (target.empty()) return usage(a + (file ? " 的文件名为空" : " 的参数为空"));
     return -1;
 }
 
@@ -149,6 +185,50 @@ int checkPicture(Options& opt) {
 #endif
 }
 
+// The influence line asked for, read from its options.
+struct InfluenceRequest {
+    korvel::InfluenceQuantity quantity;
+    std::vector<long> path;
+    korvel::UnitLoad load = korvel::UnitLoad::DownY;
+    std::optional<std::vector<korvel::TrainLoad>> train;
+    std::optional<double> lane;
+};
+std::optional<InfluenceRequest> influence;
+
+// The influence options, read before anything is computed; returns -1 to
+// go on, else the exit status.
+int checkInfluence(const Options& opt) {
+    if (opt.influence.empty()) {
+        for (const auto& [given, name] :
+             {std::pair{&opt.path, "--path"}, std::pair{&opt.direction, "--direction"},
+              std::pair{&opt.train, "--train"}, std::pair{&opt.lane, "--lane"}}) {
+            if (!given->empty()) return usage(std::string(name) + " 只能与 --influence 一起使用");
+        }
+        return -1;
+    }
+    if (opt.path.empty()) return usage("--influence 缺少路径 --path（单元号，如 1,2,3）");
+    InfluenceRequest r;
+    try {
+        r.quantity = korvel::parseQuantity(opt.influence);
+        r.path = korvel::parsePath(opt.path);
+        if (!opt.train.empty()) r.train = korvel::parseTrain(opt.train);
+    } catch (const korvel::InfluenceInputError& e) {
+        return usage(e.what());
+    }
+    if (!opt.direction.empty() && opt.direction != "y" && opt.direction != "x")
+        return usage("--direction 应为 y（竖直向下）或 x（水平向右）：" + opt.direction);
+    if (opt.direction == "x") r.load = korvel::UnitLoad::AlongX;
+    if (!opt.lane.empty()) {
+        char* end = nullptr;
+        const double q = std::strtod(opt.lane.c_str(), &end);
+        if (end != opt.lane.c_str() + opt.lane.size() || !std::isfinite(q))
+            return usage("--lane 的均布荷载集度应是一个数：" + opt.lane);
+        r.lane = q;
+    }
+    influence = std::move(r);
+    return -1;
+}
+
 // Parses the command line; returns -1 to go on, else the exit status.
 int parse(int argc, char** argv, Options& opt) {
     bool endOfOptions = false;
@@ -181,6 +261,7 @@ int parse(int argc, char** argv, Options& opt) {
         opt.input = std::string(a);
     }
     if (opt.input.empty()) return usage("缺少输入文件");
+    if (const int status = checkInfluence(opt); status >= 0) return status;
     return checkPicture(opt);
 }
 
@@ -223,6 +304,23 @@ int printReport(korvel::ReportSpool& spool) {
     return kExitIo;
 }
 
+// The influence line of a computed frame, with the train's and the lane's
+// extremes over it.
+std::optional<korvel::InfluenceLine> influenceLine;
+std::optional<korvel::TrainExtremes> trainWorst;
+std::optional<korvel::LaneExtremes> laneWorst;
+
+korvel::InfluenceLoading loading() {
+    return {trainWorst ? &*trainWorst : nullptr, laneWorst ? &*laneWorst : nullptr};
+}
+
+void computeInfluence(const korvel::Frame& frame) {
+    if (!influence) return;
+    influenceLine.emplace(frame, influence->quantity, influence->path, influence->load);
+    if (influence->train) trainWorst = korvel::trainExtremes(*influenceLine, *influence->train);
+    if (influence->lane) laneWorst = korvel::laneExtremes(*influenceLine, *influence->lane);
+}
+
 // The JSON, picture and sheet outputs of a computed frame; throws
 // FileError when one cannot be written.
 void writeResults(const char* program, const Options& opt, const korvel::Frame& frame,
@@ -238,7 +336,13 @@ void writeResults(const char* program, const Options& opt, const korvel::Frame& 
     if (opt.jsonOut.empty() && opt.pictureOut.empty()) return;
     korvel::FrameResults results = korvel::computeResults(frame);
     if (!opt.jsonOut.empty()) {
-        korvel::writeFileAtomic(opt.jsonOut, korvel::resultsJson(results), kWaitForReaders);
+        std::string json = korvel::resultsJson(results);
+        if (influenceLine) {
+            // One more member of the results' object.
+            json.insert(json.rfind('}'),
+                        ",\"influence\":" + korvel::influenceJson(*influenceLine, loading()));
+        }
+        korvel::writeFileAtomic(opt.jsonOut, json, kWaitForReaders);
     }
 #ifdef KORVEL_HAVE_PICTURE
     if (!opt.pictureOut.empty()) {
@@ -274,6 +378,15 @@ int main(int argc, char** argv) {
         return kExitFormat;
     }
     std::string().swap(bytes);
+    if (influence) {
+        // A quantity or path that does not fit the model is a usage error,
+        // found before anything is written.
+        try {
+            korvel::travel(korvel::readModel(frame), influence->quantity, influence->path);
+        } catch (const korvel::InfluenceInputError& e) {
+            return usage(e.what());
+        }
+    }
 
     // The report goes to its destination while it is written: into the
     // file of -o, else to stdout, straight into it when stdout is a file
@@ -297,10 +410,21 @@ int main(int argc, char** argv) {
         if (!opt.rawOut.empty())
             korvel::writeFileAtomic(opt.rawOut, korvel::encodeGbk(hooks.rawText), kWaitForReaders);
         if (file) file->commit();
+        computeInfluence(frame);
         writeResults(argv[0], opt, frame, sheetReport);
     } catch (const korvel::KorvelError& e) {
         std::fprintf(stderr, "korvel-batch: %s\n", e.what());
         return kExitCantCreate;
     }
-    return spool ? printReport(*spool) : kExitOk;
+    const int status = spool ? printReport(*spool) : kExitOk;
+    if (status != kExitOk || !influenceLine || !opt.jsonOut.empty()) return status;
+    // Without --json the line's table follows the report on stdout (the
+    // report of -o stays as it is).
+    const std::string table = korvel::influenceTable(*influenceLine, loading());
+    if (std::fwrite(table.data(), 1, table.size(), stdout) != table.size() ||
+        std::fflush(stdout) != 0) {
+        std::fprintf(stderr, "korvel-batch: 写出影响线表失败：%s\n", std::strerror(errno));
+        return kExitIo;
+    }
+    return kExitOk;
 }

@@ -4,7 +4,7 @@
 # (cmake -DSOURCE_DIR=... -DSTAMP=... -P check_layers.cmake) before any
 # library is compiled, and once at configure time.
 cmake_policy(SET CMP0057 NEW) # if(... IN_LIST ...) when run with -P
-set(core model report io loads rawdata analysis results)
+set(core model report io loads rawdata analysis results influence)
 set(allowed_model model)
 set(allowed_report model report)
 set(allowed_io model report io)
@@ -12,6 +12,7 @@ set(allowed_loads model report loads)
 set(allowed_rawdata model report rawdata)
 set(allowed_analysis model report loads rawdata analysis)
 set(allowed_results model results)
+set(allowed_influence model report io loads rawdata analysis results influence)
 set(allowed_picture ${core} picture)
 set(allowed_ui ${core} ui)
 set(allowed_review ${core} ui review)
@@ -23,7 +24,7 @@ set(allowed_apps ${core} picture ui review guided graph shell apps)
 # Every spelling of an include counts: quotes or angle brackets, blanks
 # after the hash, and a path through ".." (from the include root, or from
 # the including file's folder when it starts with a dot).
-set(folders model report io loads rawdata analysis results picture ui review guided graph shell apps)
+set(folders model report io loads rawdata analysis results influence picture ui review guided graph shell apps)
 set(faults "")
 foreach(folder ${folders})
     file(GLOB files "${SOURCE_DIR}/${folder}/*.cpp" "${SOURCE_DIR}/${folder}/*.h")

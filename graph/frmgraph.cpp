@@ -13,9 +13,12 @@
 #include <utility>
 
 #include "graph/flow_row.h"
+#include "graph/influence_panel.h"
 #include "graph/picgraph.h"
 #include "picture/frame_painter.h"
 #include "picture/picture_file.h"
+#include "picture/picture_probe.h"
+#include "picture/world_map.h"
 #include "ui/control_names.h"
 #include "ui/dialogs.h"
 #include "ui/fonts.h"
@@ -96,10 +99,14 @@ void Frmgraph::buildWindow() {
     Labprobe->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
     connect(picgraph_, &Picgraph::probeChanged, Labprobe, &QLabel::setText);
     connect(picgraph_, &Picgraph::itemClicked, this, &Frmgraph::itemClicked);
+    influence_ = new InfluencePanel(this);
+    connect(picgraph_, &Picgraph::influenceClicked, this, &Frmgraph::influenceClicked);
+    connect(influence_, &InfluencePanel::lineChanged, this, &Frmgraph::influenceLineChanged);
 
     auto* column = new QVBoxLayout(this);
     column->addLayout(views);
     column->addWidget(Labstate);
+    column->addWidget(influence_);
     column->addWidget(picgraph_, 1);
     column->addWidget(Labprobe);
     resize(kStartWidth, kStartHeight);
@@ -175,12 +182,14 @@ void Frmgraph::setContent(GraphContent content, Zoom rule) {
     content_ = std::move(content);
     picgraph_->clearProbe();
     for (int i = 0; i < static_cast<int>(Optview.size()); ++i) {
-        const bool available = viewAvailable(content_.input, viewAt(i));
+        const bool available = viewEnabled(viewAt(i));
         Optview[i]->setEnabled(available);
         Optview[i]->setToolTip(available ? QString() : QStringLiteral("需先计算成功"));
     }
     Labstate->setText(content_.note);
-    showView(viewAvailable(content_.input, chosen_) ? chosen_ : View::Model);
+    // A new content starts without a line (its setFrame announces that).
+    influence_->setFrame(content_.computed);
+    showView(viewEnabled(chosen_) ? chosen_ : View::Model);
     if (keepZoom) return;
     if (rule == Zoom::Follow)
         picgraph_->followNodes(before);
@@ -188,19 +197,55 @@ void Frmgraph::setContent(GraphContent content, Zoom rule) {
         picgraph_->fit();
 }
 
+// The influence line needs only a frame that computed (also one without
+// load cases); every other view as the picture says.
+bool Frmgraph::viewEnabled(View v) const {
+    if (v == View::Influence) return content_.computed != nullptr;
+    return viewAvailable(content_.input, v);
+}
+
 void Frmgraph::showView(View v) {
+    influence_->setVisible(v == View::Influence);
     Optview[static_cast<std::size_t>(v)]->setChecked(true);
     picgraph_->setPicture(&content_.input, v);
 }
 
 void Frmgraph::Optview_Click(int index) {
     if (index < 0 || index >= static_cast<int>(Optview.size())) return;
-    if (!viewAvailable(content_.input, viewAt(index))) return;
+    if (!viewEnabled(viewAt(index))) return;
     chosen_ = viewAt(index);
     showView(chosen_);
 }
 
 void Frmgraph::Comfit_Click() { picgraph_->fit(); }
+
+// A reaction is picked at a support symbol or its node, a section at the
+// foot of the perpendicular from the pointer to an element, as the probe
+// reads it.
+void Frmgraph::influenceClicked(QPointF at) {
+    const QRectF area(picgraph_->rect());
+    const ViewTransform& t = picgraph_->transform();
+    const ItemRef item = itemAt(area, content_.input, t, at);
+    if (item.kind == ItemKind::Constraint) {
+        for (const ModelSupport& s : content_.input.results.model.supports) {
+            if (s.row == item.row) return influence_->nodeClicked(s.node);
+        }
+    }
+    if (item.kind == ItemKind::Node) return influence_->nodeClicked(item.row);
+    if (const Probe p = probeAt(area, content_.input, View::Moment, t, at);
+        p.kind == Probe::Kind::Member) {
+        // Within a few pixels of a twentieth point of the element.
+        const WorldMap map(pictureBox(content_.input), frameArea(area), t);
+        influence_->sectionClicked(p.number, p.x, 5.0 / map.scale());
+    }
+}
+
+void Frmgraph::influenceLineChanged() {
+    content_.input.influence = influence_->line();
+    content_.input.influenceSummary = influence_->summary().toStdString();
+    if (view() == View::Influence) picgraph_->setPicture(&content_.input, View::Influence);
+    Q_EMIT influenceChanged(content_.input.influence, influence_->summary());
+}
 
 void Frmgraph::failed(const QString& headline, const QString& reason) {
     dialogs_.message(headline, kTitle, MsgIcon::Critical, MsgButtons::Ok, reason);

@@ -7,6 +7,7 @@
 #include <QString>
 #include <QWidget>
 #include <array>
+#include <memory>
 #include <utility>
 #include <vector>
 
@@ -22,6 +23,7 @@ class QRadioButton;
 namespace korvel {
 
 class Dialogs;
+class InfluencePanel;
 class Picgraph;
 class Printer;
 
@@ -69,12 +71,17 @@ class Frmgraph : public QWidget {
     void Comprint_Click();
 
     const GraphContent& content() const { return content_; }
+    InfluencePanel* influencePanel() const { return influence_; }
     View view() const;
 
   Q_SIGNALS:
     // A click in the model view on a node, member, support symbol or load
     // symbol: the row it was drawn from. A click on empty space sends nothing.
     void itemClicked(korvel::ItemRef item);
+    // The influence line drawn in the view "影响线" changed (null: none);
+    // `summary` is its line of text.
+    void influenceChanged(std::shared_ptr<const korvel::InfluenceLine> line,
+                          const QString& summary);
 
   private:
     // How the zoom follows new content: kept while the nodes stay where they
@@ -85,16 +92,20 @@ class Frmgraph : public QWidget {
     void setContent(GraphContent content, Zoom rule = Zoom::Refit);
     void showView(View view);
     void failed(const QString& headline, const QString& reason);
+    void influenceClicked(QPointF at);
+    void influenceLineChanged();
+    bool viewEnabled(View v) const;
 
     Dialogs& dialogs_;
     Printer& printer_;
     GraphContent content_;
-    std::array<QRadioButton*, 6> Optview{};
+    std::array<QRadioButton*, 7> Optview{};
     QPushButton* Comfit = nullptr;
     QPushButton* Comexport = nullptr;
     QPushButton* Comprint = nullptr;
     QLabel* Labstate = nullptr;
     QLabel* Labprobe = nullptr;
+    InfluencePanel* influence_ = nullptr;
     Picgraph* picgraph_ = nullptr;
     QString exportName_;
     // The view last chosen; shown again as soon as the content can draw it.

@@ -89,6 +89,7 @@ GraphContent computedContent(const Frame& f) {
     return guarded([&] {
         GraphContent c;
         c.input.results = computeResults(f);
+        c.computed = std::make_shared<const Frame>(f);
         c.note = c.input.results.computed
                      ? QStringLiteral("计算成功：各荷载情况的荷载相同，图中为其结果。")
                      : QStringLiteral("计算完成，但没有荷载情况：只有结构图。");

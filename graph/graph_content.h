@@ -5,6 +5,7 @@
 #pragma once
 
 #include <QString>
+#include <memory>
 
 #include "model/errors.h"
 #include "model/frame.h"
@@ -15,6 +16,9 @@ namespace korvel {
 struct GraphContent {
     PictureInput input;
     QString note;
+    // The frame of a successful computation, its stiffness factorized: the
+    // influence lines are computed from it. Null for every other content.
+    std::shared_ptr<const Frame> computed;
 };
 
 // Nothing read yet.

@@ -182,6 +182,10 @@ void Picgraph::click(QPointF at) {
             Q_EMIT itemClicked(item);
         return;
     }
+    if (view_ == View::Influence) {
+        Q_EMIT influenceClicked(at);
+        return;
+    }
     if (!probe_) return;
     const Probe here = probe_->at(QRectF(rect()), transform_, at);
     showProbe({}, here);

@@ -46,6 +46,9 @@ class Picgraph : public QWidget {
     void probeChanged(const QString& text);
     // A click on a row of the model in the model view.
     void itemClicked(korvel::ItemRef item);
+    // A click in the view "影响线" (no read-out is pinned there): where the
+    // quantity of the line lies.
+    void influenceClicked(QPointF at);
 
   protected:
     void paintEvent(QPaintEvent* event) override;

@@ -43,18 +43,12 @@ double endDisplacement(const Frame& f, long k, long e) {
 // fixed-end forces of its loads plus the local stiffness times the local
 // end displacements. The results replace fixedEndForces(1..6, e).
 void endForces(Frame& f, long e, const ElementCoefficients& k, double F[7]) {
-    double D[7];
-    for (long k = 1; k <= 6; ++k) D[k] = endDisplacement(f, k, e);
-    const double c = k.cos, s = k.sin;
-    const double u1 = c * D[1] + s * D[2], w1 = -s * D[1] + c * D[2], t1 = D[3];
-    const double u2 = c * D[4] + s * D[5], w2 = -s * D[4] + c * D[5], t2 = D[6];
-    const double a = k.coefEA, b = k.coef12EI, c6 = k.coef6EI, d = k.coef4EI;
-    F[1] = f.fixedEndForces(1, e) + a * (u1 - u2);
-    F[2] = f.fixedEndForces(2, e) + b * (w1 - w2) + c6 * (t1 + t2);
-    F[3] = f.fixedEndForces(3, e) + c6 * (w1 - w2) + d * (t1 + 0.5 * t2);
-    F[4] = f.fixedEndForces(4, e) + a * (u2 - u1);
-    F[5] = f.fixedEndForces(5, e) + b * (w2 - w1) - c6 * (t1 + t2);
-    F[6] = f.fixedEndForces(6, e) + c6 * (w1 - w2) + d * (t2 + 0.5 * t1);
+    double D[6], fixed[6];
+    for (long k = 1; k <= 6; ++k) {
+        D[k - 1] = endDisplacement(f, k, e);
+        fixed[k - 1] = f.fixedEndForces(k, e);
+    }
+    elementEndForces(k, fixed, D, F + 1);
     for (long k = 1; k <= 6; ++k) {
         if (!std::isfinite(F[k])) {
             checkedFinite(F[k], "单元 " + std::to_string(e) + " 的" + (kForceLabels[k] + 1));
@@ -64,6 +58,20 @@ void endForces(Frame& f, long e, const ElementCoefficients& k, double F[7]) {
 }
 
 }  // namespace
+
+void elementEndForces(const ElementCoefficients& k, const double fixed[6], const double D[6],
+                      double F[6]) {
+    const double c = k.cos, s = k.sin;
+    const double u1 = c * D[0] + s * D[1], w1 = -s * D[0] + c * D[1], t1 = D[2];
+    const double u2 = c * D[3] + s * D[4], w2 = -s * D[3] + c * D[4], t2 = D[5];
+    const double a = k.coefEA, b = k.coef12EI, c6 = k.coef6EI, d = k.coef4EI;
+    F[0] = fixed[0] + a * (u1 - u2);
+    F[1] = fixed[1] + b * (w1 - w2) + c6 * (t1 + t2);
+    F[2] = fixed[2] + c6 * (w1 - w2) + d * (t1 + 0.5 * t2);
+    F[3] = fixed[3] + a * (u2 - u1);
+    F[4] = fixed[4] + b * (w2 - w1) - c6 * (t1 + t2);
+    F[5] = fixed[5] + c6 * (w1 - w2) + d * (t2 + 0.5 * t1);
+}
 
 void COTF(Frame& f, ReportSink& report, const ElementTable* elements) {
     std::string line;

@@ -74,6 +74,11 @@ std::string rowForcesWhat(long i, long e) {
 
 }  // namespace
 
+std::array<double, 6> concentratedFixedEndForces(double n, double t, double a, double len) {
+    const EndForces r = concentrated(n, t, a, len - a, len);
+    return {r.n1, r.q1, r.m1, r.n2, r.q2, r.m2};
+}
+
 void F0(Frame& f) {
     f.fixedEndForces.allocate(6, roundIndex(f.elementCount, "单元总数"));
     f.fixedEndForcesHold = EndForcesHold::FixedEndForces;

@@ -52,6 +52,17 @@ void SLVEQ(Frame& f) {
     f.loadVectorHolds = LoadVectorHolds::Displacements;
 }
 
+void solveFactored(const Frame& f, std::vector<double>& b) {
+    // solve() only reads the factors; the matrix view wants them writable.
+    auto& factors = const_cast<Array1<double>&>(f.globalStiffness);
+    const SkylineMatrix k(frameAddresses(f), entriesOf(factors));
+    if (static_cast<long>(b.size()) <= k.size()) {
+        throw IndexError("右端向量只有 " + std::to_string(b.size()) + " 个元素，少于总自由度数 " +
+                         std::to_string(k.size()));
+    }
+    k.solve(b.data());
+}
+
 std::vector<double> mechanismMotion(const Frame& f) {
     std::vector<double> entries(f.globalStiffness.data(),
                                 f.globalStiffness.data() + f.globalStiffness.upper() + 1);

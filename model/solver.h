@@ -15,6 +15,10 @@ void LDLT(Frame& f);
 // the nodal displacements (model/solved_values.h).
 void SLVEQ(Frame& f);
 
+// Solves K·x = b in place (slots 0..dofCount) with the factors LDLT left in
+// the frame, leaving the frame as it was: one more right-hand side after the
+// load cases, e.g. the adjoint load of an influence line.
+void solveFactored(const Frame& f, std::vector<double>& b);
 // The motion of the mechanism that stopped LDLT at failedPivot, one entry
 // per degree of freedom (slots 0..dofCount).
 std::vector<double> mechanismMotion(const Frame& f);

@@ -38,6 +38,9 @@ constexpr Figure kFigures[] = {
     {View::Axial, "七、轴力图"},    {View::Reactions, "八、支座反力"},
 };
 constexpr const char* kReportHeading = "九、计算书正文";
+// With an influence line, its page comes after the reactions.
+constexpr Figure kInfluenceFigure = {View::Influence, "九、影响线"};
+constexpr const char* kReportHeadingAfterInfluence = "十、计算书正文";
 
 long count(double n) { return std::isfinite(n) ? std::lround(n) : 0; }
 
@@ -115,7 +118,8 @@ int paintPages(QPainter& p, QPagedPaintDevice& device, const SheetInput& in, Rep
     const std::vector<Figure> figures = figuresOf(in.picture);
     report.layout(body.width(), body.height() - wide.px(kHeadingMm), body.height(), wide.dpi,
                   kMaxReportPoints);
-    const int figurePages = static_cast<int>((figures.size() + 1) / 2);
+    const bool influence = in.picture.influence != nullptr;
+    const int figurePages = static_cast<int>((figures.size() + 1) / 2) + (influence ? 1 : 0);
     const int pages = 1 + figurePages + report.pageCount();
 
     paintTitlePage(p, first, in);
@@ -128,6 +132,11 @@ int paintPages(QPainter& p, QPagedPaintDevice& device, const SheetInput& in, Rep
         paintFigurePage(p, tall, in, figures, i);
         paintRunningLines(p, tallLines, ++page, pages);
     }
+    if (influence) {
+        device.newPage();
+        paintFigurePage(p, tall, in, {kInfluenceFigure}, 0);
+        paintRunningLines(p, tallLines, ++page, pages);
+    }
     device.setPageOrientation(QPageLayout::Landscape);
     const RunningLines wideLines = runningLines(device, wide, in);
     for (int r = 0; r < report.pageCount(); ++r) {
@@ -138,7 +147,11 @@ int paintPages(QPainter& p, QPagedPaintDevice& device, const SheetInput& in, Rep
         if (own != nullptr) own->pages.push_back({whole ? 0 : -1, origin.x(), origin.y(), page});
         if (whole) continue;
         device.newPage();
-        if (r == 0) paintHeading(p, wide, body, QString::fromUtf8(kReportHeading));
+        if (r == 0) {
+            paintHeading(
+                p, wide, body,
+                QString::fromUtf8(influence ? kReportHeadingAfterInfluence : kReportHeading));
+        }
         report.paintPage(p, r, origin, own != nullptr);
         paintRunningLines(p, wideLines, page, pages);
     }

@@ -5,6 +5,7 @@
 
 #include "picture/canvas.h"
 #include "picture/diagram_layer.h"
+#include "picture/influence_layer.h"
 #include "picture/model_layer.h"
 #include "picture/overlay_layer.h"
 #include "picture/shape_layer.h"
@@ -33,6 +34,9 @@ QString headline(View v, const PictureInput& in, double factor) {
             return "轴力图 N：正值（拉力）画在局部 +y 一侧";
         case View::Reactions:
             return "支座反力：支座对结构的作用力，力矩以逆时针为正";
+        case View::Influence:
+            if (!in.influenceSummary.empty()) return utf8(in.influenceSummary);
+            return "影响线：单位荷载沿路径移动时量的变化，正值画在梁的正弯矩一侧";
     }
     return {};
 }
@@ -125,6 +129,9 @@ double drawView(Canvas& c, View v) {
         case View::Reactions:
             drawReactions(c);
             return 0;
+        case View::Influence:
+            drawInfluence(c);
+            return 0;
     }
     return 0;
 }
@@ -145,13 +152,17 @@ void paintFrame(QPainter& p, const QRectF& area, const PictureInput& input, View
     QStringList lines;
     // The frame stays above the legend however far it is zoomed or moved.
     p.setClipRect(c.plot, Qt::IntersectClip);
-    if (!viewAvailable(input, view)) {
+    if (view == View::Influence && !input.influence) {
+        // The view is there before its line: it says how to pick one.
+        drawView(c, View::Model);
+        lines << "影响线：选好量，在图中单击支座或杆件上的截面" << kConventions;
+    } else if (!viewAvailable(input, view)) {
         drawView(c, View::Model);
         lines << utf8(viewCaption(view)) + "：尚无计算结果，需先计算成功" << kConventions;
     } else {
         const double factor = drawView(c, view);
         lines << headline(view, input, factor) << kConventions;
-        if (input.results.computed && view != View::Model)
+        if (input.results.computed && view != View::Model && view != View::Influence)
             lines << balanceLine(input.results.equilibrium);
     }
     p.setClipRect(area);

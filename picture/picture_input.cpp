@@ -29,6 +29,8 @@ std::string viewCaption(View v) {
             return "轴力图";
         case View::Reactions:
             return "支座反力";
+        case View::Influence:
+            return "影响线";
     }
     return "";
 }
@@ -36,6 +38,7 @@ std::string viewCaption(View v) {
 bool viewAvailable(const PictureInput& input, View v) {
     if (v == View::Model) return true;
     if (v == View::Deformed && input.mechanism) return true;
+    if (v == View::Influence) return input.results.computed && input.influence != nullptr;
     return input.results.computed;
 }
 

@@ -4,17 +4,19 @@
 #pragma once
 
 #include <QPointF>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "influence/influence_line.h"
 #include "model/item_ref.h"
 #include "results/frame_results.h"
 
 namespace korvel {
 
-enum class View { Model, Deformed, Moment, Shear, Axial, Reactions };
+enum class View { Model, Deformed, Moment, Shear, Axial, Reactions, Influence };
 
 // How a frame that is a mechanism can move: the degree of freedom named in
 // the failure (node and direction 1 X, 2 Y, 3 rotation) and a motion of
@@ -39,6 +41,10 @@ struct PictureInput {
     // pending or model members. Empty: nothing pending. The pending rows
     // below build one.
     FrameModel pending;
+    // An influence line of the computed frame, drawn in the view "影响线",
+    // and the line that sums it up in the legend.
+    std::shared_ptr<const InfluenceLine> influence;
+    std::string influenceSummary;
 };
 
 // One pending row: node n at (x, y); member e from node `start` to node
@@ -68,11 +74,13 @@ struct ViewTransform {
 // "model", "deformed", "M", "V", "N", "reactions"; nullopt for any other word.
 std::optional<View> viewFromName(std::string_view name);
 
-// The view's caption: "结构", "变形", "弯矩图", "剪力图", "轴力图", "支座反力".
+// The view's caption: "结构", "变形", "弯矩图", "剪力图", "轴力图", "支座反力",
+// "影响线".
 std::string viewCaption(View v);
 
 // Whether the view can be drawn for `input`: the model always; the deformed
-// shape with results or a mechanism's motion; the others with results.
+// shape with results or a mechanism's motion; the influence line with
+// results and a line; the others with results.
 bool viewAvailable(const PictureInput& input, View v);
 
 }  // namespace korvel

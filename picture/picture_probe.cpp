@@ -7,6 +7,7 @@
 
 #include "picture/canvas.h"
 #include "picture/diagram_layer.h"
+#include "picture/influence_layer.h"
 #include "report/numtext.h"
 
 namespace korvel {
@@ -111,10 +112,49 @@ Probe PictureProbe::node(const NodeResult& n) const {
     return p;
 }
 
+Probe PictureProbe::path(double s) const {
+    Probe p;
+    p.kind = Probe::Kind::Path;
+    p.s = s;
+    p.influence = input_.influence->value(s);
+    p.text = QStringLiteral("s = ") + probeNumber(s) + QStringLiteral("  影响线值 = ") +
+             probeNumber(p.influence);
+    return p;
+}
+
+Probe PictureProbe::pathAt(const Scene& s, QPointF device) const {
+    const InfluenceLine& line = *input_.influence;
+    const double tol = tolerance(s);
+    const double k = influenceScale(s, line) * s.map.scale();
+    double best = 1e300, bestS = 0;
+    for (const PathLeg& leg : line.legs()) {
+        const QPointF a = s.map.toDevice(leg.entryX, leg.entryY);
+        const QPointF ab = s.map.toDevice(leg.exitX, leg.exitY) - a, rel = device - a;
+        const double len = std::hypot(ab.x(), ab.y());
+        if (!(len > 1e-9)) continue;
+        const QPointF u = ab / len;
+        const double along = QPointF::dotProduct(rel, u);
+        if (along < -tol || along > len + tol) continue;
+        const double ps = leg.s0 + std::clamp(along / len, 0.0, 1.0) * leg.length;
+        const QPointF dir = influenceOrdinateDirection(line, leg);
+        const double offset = QPointF::dotProduct(rel, dir);
+        const double ordinate = line.value(ps) * k;
+        // On the axis, or between it and the line's ordinate there.
+        const double distance =
+            std::fabs(offset) <= tol ? std::fabs(offset)
+            : offset * ordinate > 0 && std::fabs(offset) <= std::fabs(ordinate) + tol
+                ? tol + std::fabs(offset) - std::fabs(ordinate)
+                : 1e300;
+        if (distance < best) best = distance, bestS = ps;
+    }
+    return best < 1e300 ? path(bestS) : Probe{};
+}
+
 Probe PictureProbe::at(const QRectF& area, const ViewTransform& t, QPointF device) const {
     if (view_ == View::Model || !input_.results.computed) return {};
     const Scene s(area, input_, t);
     if (!s.plot.contains(device)) return {};
+    if (view_ == View::Influence) return input_.influence ? pathAt(s, device) : Probe{};
     const double tol = tolerance(s);
     if (const NodeResult* n = nearestNode(s, device, tol)) return node(*n);
     const std::optional<Quantity> q = quantityOf(view_);
@@ -146,6 +186,12 @@ Probe PictureProbe::at(const QRectF& area, const ViewTransform& t, QPointF devic
 
 Probe PictureProbe::again(const Probe& place) const {
     if (view_ == View::Model || !input_.results.computed) return {};
+    if (view_ == View::Influence) {
+        return place.kind == Probe::Kind::Path && input_.influence
+                   ? path(std::clamp(place.s, 0.0, input_.influence->length()))
+                   : Probe{};
+    }
+    if (place.kind == Probe::Kind::Path) return {};
     if (place.kind == Probe::Kind::Member) {
         const MemberResult* m = memberOf(input_.results, place.number);
         if (m) return member(*m, std::clamp(place.x, 0.0, m->line.length()));
@@ -164,7 +210,24 @@ void PictureProbe::drawMarker(QPainter& p, const QRectF& area, const ViewTransfo
     p.setRenderHint(QPainter::Antialiasing);
     p.setPen(QPen(kMarker, 2.5));
     p.setBrush(Qt::NoBrush);
-    if (probe.kind == Probe::Kind::Node) {
+    if (probe.kind == Probe::Kind::Path) {
+        if (input_.influence) {
+            const InfluenceLine& line = *input_.influence;
+            const QPointF at = influenceFoot(s, line, probe.s);
+            std::size_t i = 0;
+            while (i + 1 < line.legs().size() &&
+                   probe.s > line.legs()[i].s0 + line.legs()[i].length)
+                ++i;
+            const QPointF tip =
+                at + influenceOrdinateDirection(line, line.legs()[i]) *
+                         (probe.influence * influenceScale(s, line) * s.map.scale());
+            p.drawLine(at, tip);
+            p.setBrush(kMarker);
+            p.drawEllipse(tip, 4.0, 4.0);
+            p.setBrush(Qt::NoBrush);
+            p.drawEllipse(at, 6.0, 6.0);
+        }
+    } else if (probe.kind == Probe::Kind::Node) {
         p.drawEllipse(s.node(probe.number), std::max(6.0, 0.6 * s.unit),
                       std::max(6.0, 0.6 * s.unit));
     } else if (const MemberResult* m = memberOf(input_.results, probe.number)) {

@@ -24,7 +24,7 @@ ItemRef itemAt(const QRectF& area, const PictureInput& input, const ViewTransfor
 
 // The values read at one place of a computed frame.
 struct Probe {
-    enum class Kind { None, Member, Node };
+    enum class Kind { None, Member, Node, Path };
     Kind kind = Kind::None;
     long number = 0;  // the element or the node
     // Member: the distance from its start node along it and the section
@@ -34,8 +34,12 @@ struct Probe {
     // Node: its displacements and, in the view "支座反力", its reactions.
     NodeResult node;
     std::vector<Reaction> reactions;
+    // Path (the view "影响线"): the unit load's place along the path and the
+    // line's value there.
+    double s = 0, influence = 0;
     // "单元 e  x = …  N = …  V = …  M = …  u = …  v = …" or
-    // "结点 n  u = …  v = …  θ = …" (and "  RX = …  RY = …  RM = …").
+    // "结点 n  u = …  v = …  θ = …" (and "  RX = …  RY = …  RM = …"), or
+    // "s = …  影响线值 = …".
     QString text;
 
     explicit operator bool() const { return kind != Kind::None; }
@@ -44,15 +48,18 @@ struct Probe {
 // The read-out of one result view of one input: built once (the diagrams'
 // scale takes one pass over the members' sections), each look-up is a
 // pass over the nodes and members with a few products each.
+struct Scene;
+
 class PictureProbe {
   public:
     // `input` must outlive the probe.
     PictureProbe(const PictureInput& input, View view);
 
-    // Over a node: the node; else over a member's line or, in 弯矩图,
-    // 剪力图 and 轴力图, over its diagram: the section at the foot of the
-    // perpendicular from the pointer to the member's axis. Nothing in the
-    // model view, without results, on empty space or over the legend.
+    // In the view "影响线": the place on the path nearest the pointer, over
+    // the path's elements or the line drawn along them. Else over a node: the node; else over a
+    // member's line or, in 弯矩图, 剪力图 and 轴力图, over its diagram: the section at the foot of
+    // the perpendicular from the pointer to the member's axis. Nothing in the model view, without
+    // results, on empty space or over the legend.
     Probe at(const QRectF& area, const ViewTransform& t, QPointF device) const;
     // The same place read again (another view of the same input).
     Probe again(const Probe& place) const;
@@ -66,6 +73,8 @@ class PictureProbe {
   private:
     Probe member(const MemberResult& m, double x) const;
     Probe node(const NodeResult& n) const;
+    Probe path(double s) const;
+    Probe pathAt(const Scene& s, QPointF device) const;
 
     const PictureInput& input_;
     View view_;

@@ -123,6 +123,10 @@ void Frmain::followTyping() {
     live_ = new LiveTyping(*this, *document_, this);
     connect(live_, &LiveTyping::cursorItemChanged, graph_, &Frmgraph::setHighlight);
     connect(graph_, &Frmgraph::itemClicked, this, &Frmain::showItem);
+    connect(graph_, &Frmgraph::influenceChanged, this,
+            [this](std::shared_ptr<const InfluenceLine> line, const QString& summary) {
+                sheet_->setInfluence(std::move(line), summary);
+            });
     pending_ = new PendingRow(*this, guided_->state(), *document_, this);
     connect(pending_, &PendingRow::pendingChanged, graph_, &Frmgraph::setPending);
     // A row stored (its panel closes with the last) and a new model end the

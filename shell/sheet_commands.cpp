@@ -63,6 +63,13 @@ const SheetInput& SheetCommands::sheet() {
     return *sheet_;
 }
 
+void SheetCommands::setInfluence(std::shared_ptr<const InfluenceLine> line,
+                                 const QString& summary) {
+    if (!sheet_) return;
+    sheet_->picture.influence = std::move(line);
+    sheet_->picture.influenceSummary = summary.toStdString();
+}
+
 void SheetCommands::reset() { keep(nullptr); }
 
 void SheetCommands::mnusheet_Click() {

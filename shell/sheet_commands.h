@@ -16,6 +16,7 @@ class Dialogs;
 class FileDialogControl;
 class Printer;
 struct Frame;
+class InfluenceLine;
 struct MenuControls;
 struct SheetInput;
 
@@ -31,6 +32,9 @@ class SheetCommands {
     // `report` and the time of day now, and enables both items; a failure
     // drops the sheet and disables them.
     void computationEnded(const Frame& frame, bool succeeded, const ReportText& report);
+    // The influence line drawn in the picture window (null: none): the sheet
+    // kept gets its page after the reactions.
+    void setInfluence(std::shared_ptr<const InfluenceLine> line, const QString& summary);
     // A new start: drops the sheet and disables both items.
     void reset();
     bool hasSheet() const { return sheet_ != nullptr; }

@@ -2,7 +2,8 @@
 // picture on the largest frames the skyline allows: a 2,185-node
 // continuous beam and the tallest generated multi-storey frames; and the
 // model view of a 2,000-node model as it is read, with the look-up of the
-// row and of the values under the pointer.
+// row and of the values under the pointer; the influence line of a
+// 2,000-node beam, a train over it and its picture.
 // Run by hand: build/bin/korvel_results_bench
 #include <benchmark/benchmark.h>
 #include <stdio.h>
@@ -16,8 +17,11 @@
 #include <stdexcept>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "analysis/driver.h"
+#include "influence/influence_line.h"
+#include "influence/train_extremes.h"
 #include "model/frame.h"
 #include "picture/frame_painter.h"
 #include "picture/picture_probe.h"
@@ -111,6 +115,42 @@ void BM_ProbeAt(benchmark::State& state, const char* command) {
     }
 }
 
+// The influence line of M at the middle of a 2,000-node beam, the unit load
+// travelling all its 1,999 elements.
+std::shared_ptr<const InfluenceLine> midspanLine(const Frame& f) {
+    const long elements = static_cast<long>(f.elementCount);
+    std::vector<long> path;
+    for (long e = 1; e <= elements; ++e) path.push_back(e);
+    InfluenceQuantity q;
+    q.kind = InfluenceKind::M;
+    q.element = elements / 2;
+    q.x = 0.75;
+    return std::make_shared<const InfluenceLine>(f, q, path, UnitLoad::DownY);
+}
+
+void BM_InfluenceLine(benchmark::State& state, const char* command) {
+    const Frame& f = computedFrame(command);
+    for (auto _ : state) benchmark::DoNotOptimize(midspanLine(f));
+}
+
+void BM_InfluenceTrain(benchmark::State& state, const char* command) {
+    const std::shared_ptr<const InfluenceLine> line = midspanLine(computedFrame(command));
+    std::vector<TrainLoad> train;
+    for (int i = 0; i < 10; ++i) train.push_back({100, 1.2 * i});
+    for (auto _ : state) benchmark::DoNotOptimize(trainExtremes(*line, train));
+}
+
+void BM_InfluencePicture(benchmark::State& state, const char* command) {
+    PictureInput in;
+    in.results = computeResults(computedFrame(command));
+    in.influence = midspanLine(computedFrame(command));
+    QImage image(1600, 1100, QImage::Format_RGB32);
+    for (auto _ : state) {
+        QPainter p(&image);
+        paintFrame(p, QRectF(0, 0, 1600, 1100), in, View::Influence);
+    }
+}
+
 constexpr const char* kChain = "tests/bench/gen_model.sh 2185 1";
 constexpr const char* kTyped = "tests/bench/gen_model.sh 2000 1";
 constexpr const char* kTall = "tools/gen_frame.sh 681 1";
@@ -135,6 +175,10 @@ BENCHMARK_CAPTURE(BM_ModelView, read_2000_nodes, kTyped)->Unit(benchmark::kMilli
 BENCHMARK_CAPTURE(BM_ModelView, read_frame_681x1, kTall)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_ItemAt, read_2000_nodes, kTyped)->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(BM_ProbeAt, chain_2185_nodes_M, kChain)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_InfluenceLine, beam_2000_nodes, kTyped)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_InfluenceTrain, beam_2000_nodes_10_loads, kTyped)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_InfluencePicture, beam_2000_nodes, kTyped)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace korvel

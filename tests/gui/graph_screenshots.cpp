@@ -4,6 +4,7 @@
 #include <QEventLoop>
 #include <QFile>
 #include <QGuiApplication>
+#include <QLineEdit>
 #include <QPixmap>
 #include <QPlainTextEdit>
 #include <QProcess>
@@ -14,6 +15,7 @@
 #include <cstdio>
 
 #include "graph/frmgraph.h"
+#include "graph/influence_panel.h"
 #include "graph/picgraph.h"
 #include "gui_helpers.h"
 #include "picture/frame_painter.h"
@@ -66,6 +68,25 @@ bool shootProbeAndHalo(Frmgraph& g, const QString& dir) {
     return ok;
 }
 
+// Two spans of 6 on three supports: the influence line of M over the
+// middle support, picked by a click there, with a train of three loads.
+bool shootInfluence(Frmain& w, Frmgraph& g, const QString& dir) {
+    w.Tsend1->setPlainText(
+        QStringLiteral("\"两跨连续梁\",\"IL-1\",\"\"\n2.1E+08,2,3,4,1\n1,2,0.0102,0.0003224\n"
+                       "2,3,0.0102,0.0003224\n0,0\n6,0\n12,0\n11,0\n12,0\n22,0\n32,0\n0\n0\n"));
+    click(&w, QStringLiteral("Comend"));
+    g.Optview_Click(static_cast<int>(View::Influence));
+    InfluencePanel& panel = *g.influencePanel();
+    panel.Txttrain->setText(QStringLiteral("100@0,100@1.5,50@4"));
+    auto& pic = *g.findChild<Picgraph*>(QStringLiteral("Picgraph"));
+    const WorldMap map(pictureBox(g.content().input), frameArea(QRectF(pic.rect())),
+                       pic.transform());
+    // Node 2: the end of element 1 there, x = 6.
+    QTest::mouseClick(&pic, Qt::LeftButton, {}, map.toDevice(6, 0).toPoint());
+    settle(100);
+    return saveWindowPicture(g, dir + QStringLiteral("/graph_influence_M.png"));
+}
+
 QString generatedFrame(const QString& folder) {
     QProcess gen;
     gen.start(QStringLiteral("sh"), {QStringLiteral(KORVEL_EXAMPLES_DIR "/../tools/gen_frame.sh"),
@@ -108,6 +129,7 @@ int saveGraphScreenshots(const QString& dir) {
     ok = saveWindowPicture(g, dir + QStringLiteral("/graph_mechanism_model.png")) && ok;
     g.Optview_Click(1);
     ok = saveWindowPicture(g, dir + QStringLiteral("/graph_mechanism_deformed.png")) && ok;
+    ok = shootInfluence(w, g, dir) && ok;
     return ok ? 0 : 1;
 }
 
