@@ -11,8 +11,8 @@
 
 namespace korvel {
 
-QString countRefusal(const QString& name, const QString& text, long least, long most) {
-    const CountLimit limit{least, most};
+QString countRefusal(const QString& name, const QString& text, ItemKind kind) {
+    const CountLimit limit = countLimit(kind);
     const LenientNumber n = readLenient(text.toStdString());
     const bool whole = n.wholeText && !n.outOfRange && n.value == std::floor(n.value);
     if (whole && limit.holds(n.value)) return {};

@@ -14,12 +14,12 @@ namespace korvel {
 
 class Dialogs;
 
-// Why `text`, the count called `name`, is not a whole number from `least`
-// to `most`; empty when it is. Blanks are ignored; nothing else may follow.
-// The limits (kMaxRows, kMaxNodes, countLimit) and the reason are those of
-// the raw data text (rawdata/count_limits.h), so that both roads into the
-// model refuse the same counts alike.
-QString countRefusal(const QString& name, const QString& text, long least, long most);
+// Why `text`, the count of the table `kind` called `name`, is not a whole
+// number within its limit; empty when it is. Blanks are ignored; nothing
+// else may follow. The limit and the reason are those of the raw data text
+// (countLimit, rawdata/count_limits.h), so that both roads into the model
+// refuse the same counts alike.
+QString countRefusal(const QString& name, const QString& text, ItemKind kind);
 
 // "本栏数据关系数组分配,是否继续？" under "请仔细核对:"; true for Yes.
 bool allocationConfirmed(Dialogs& dialogs);

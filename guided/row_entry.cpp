@@ -78,7 +78,7 @@ void RowEntry::confirmCount(const TableDescriptor& d, QLineEdit* countField, QPu
         return;
     }
     const QString text = countField->text();
-    if (const QString reason = countRefusal(countName, text, 0, kMaxRows); !reason.isEmpty()) {
+    if (const QString reason = countRefusal(countName, text, d.kind); !reason.isEmpty()) {
         refuse(g_.dialogs, g_.c.F1->title(), reason);
         return;
     }

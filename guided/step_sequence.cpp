@@ -96,13 +96,13 @@ QString StepSequence::countsRefusal() const {
     const auto& t2 = g_.c.t2;
     QString reason = numberRefusal(QStringLiteral("弹模E"), t2[0]->text());
     if (reason.isEmpty()) {
-        reason = countRefusal(QStringLiteral("单元总数"), t2[1]->text(), 1, kMaxRows);
+        reason = countRefusal(QStringLiteral("单元总数"), t2[1]->text(), ItemKind::Element);
     }
     if (reason.isEmpty()) {
-        reason = countRefusal(QStringLiteral("结点总数"), t2[2]->text(), 1, kMaxNodes);
+        reason = countRefusal(QStringLiteral("结点总数"), t2[2]->text(), ItemKind::Node);
     }
     if (reason.isEmpty()) {
-        reason = countRefusal(QStringLiteral("约束条件总数"), t2[3]->text(), 1, kMaxRows);
+        reason = countRefusal(QStringLiteral("约束条件总数"), t2[3]->text(), ItemKind::Constraint);
     }
     return reason;
 }
