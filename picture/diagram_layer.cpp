@@ -64,23 +64,6 @@ QColor colourOf(Quantity q) {
                               : QColor(20, 130, 60);
 }
 
-void drawSigns(Canvas& c, const std::vector<Sample>& s, QPointF start, QPointF axis, QPointF dir,
-               double k) {
-    // One mark per stretch of one sign, at half the ordinate near its middle.
-    std::size_t i = 0;
-    while (i < s.size()) {
-        const bool positive = s[i].value > 0;
-        std::size_t j = i;
-        while (j < s.size() && (s[j].value > 0) == positive) ++j;
-        const Sample& mid = s[(i + j - 1) / 2];
-        if (std::fabs(mid.value) * k > 1.2 * c.unit) {
-            const QPointF at = start + axis * mid.x + dir * (mid.value * k / 2);
-            c.labels.place(c.p, positive ? "⊕" : "⊖", at - QPointF(0, 0.5 * c.unit), QPointF(0, 1));
-        }
-        i = j;
-    }
-}
-
 // Device pixels along a member below which two samples (other than an
 // end, a load or an extreme) are one, and two hatch lines are drawn as one.
 constexpr double kSampleGap = 1.5;
@@ -137,7 +120,12 @@ void drawMember(Canvas& c, const MemberResult& m, const std::vector<Sample>& all
     }
     c.p.setPen(QPen(colour, 1.6));
     c.p.drawPolyline(shape.mid(1, shape.size() - 2));
-    if (q != Quantity::M) drawSigns(c, kept, start, axis, dir, k);
+    if (q != Quantity::M) {
+        std::vector<SignedSample> signs;
+        signs.reserve(kept.size());
+        for (const Sample& p : kept) signs.push_back({p.x, p.value});
+        drawSigns(c, signs, start, axis, dir, k);
+    }
 }
 
 void labelMember(Canvas& c, const MemberResult& m, const std::vector<Sample>& s, Quantity q,
@@ -155,6 +143,23 @@ void labelMember(Canvas& c, const MemberResult& m, const std::vector<Sample>& s,
 }
 
 }  // namespace
+
+void drawSigns(Canvas& c, const std::vector<SignedSample>& s, QPointF origin, QPointF axis,
+               QPointF dir, double k) {
+    // One mark per stretch of one sign, at half the ordinate near its middle.
+    std::size_t i = 0;
+    while (i < s.size()) {
+        const bool positive = s[i].value > 0;
+        std::size_t j = i;
+        while (j < s.size() && (s[j].value > 0) == positive) ++j;
+        const SignedSample& mid = s[(i + j - 1) / 2];
+        if (std::fabs(mid.value) * k > 1.2 * c.unit) {
+            const QPointF at = origin + axis * mid.at + dir * (mid.value * k / 2);
+            c.labels.place(c.p, positive ? "⊕" : "⊖", at - QPointF(0, 0.5 * c.unit), QPointF(0, 1));
+        }
+        i = j;
+    }
+}
 
 double pick(const SectionValues& v, Quantity q) {
     return q == Quantity::M ? v.M : q == Quantity::V ? v.V : v.N;

@@ -2,6 +2,8 @@
 // N with positive ordinates on the local +y side and marked with ⊕ / ⊖.
 #pragma once
 
+#include <vector>
+
 #include "picture/canvas.h"
 
 namespace korvel {
@@ -9,6 +11,16 @@ namespace korvel {
 enum class Quantity { M, V, N };
 
 void drawDiagram(Canvas& c, Quantity q);
+
+// A value at a distance along an axis.
+struct SignedSample {
+    double at, value;
+};
+// One ⊕ or ⊖ per stretch of samples of one sign, at half the ordinate near
+// the stretch's middle: the samples lie at origin + axis·at, their
+// ordinates value·k device pixels along `dir`.
+void drawSigns(Canvas& c, const std::vector<SignedSample>& s, QPointF origin, QPointF axis,
+               QPointF dir, double k);
 
 // The diagram's value at a section.
 double pick(const SectionValues& v, Quantity q);

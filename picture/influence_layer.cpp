@@ -5,6 +5,7 @@
 #include <cmath>
 #include <vector>
 
+#include "picture/diagram_layer.h"
 #include "picture/symbols.h"
 #include "report/numtext.h"
 
@@ -18,13 +19,10 @@ const QColor kMark(235, 120, 0);
 // Samples per piece besides its ends: a cubic drawn smooth.
 constexpr int kSamples = 12;
 
-struct Sample {
-    double s, value;
-};
-
-// The line along one leg in order of s; at a jump, both sides.
-std::vector<Sample> samples(const InfluenceLine& line, std::size_t leg) {
-    std::vector<Sample> out;
+// The line along one leg at path positions s, in their order; at a jump,
+// both sides.
+std::vector<SignedSample> samples(const InfluenceLine& line, std::size_t leg) {
+    std::vector<SignedSample> out;
     for (const InfluencePiece& p : line.pieces()) {
         if (p.leg != leg) continue;
         for (int k = 0; k <= kSamples; ++k) {
@@ -33,22 +31,6 @@ std::vector<Sample> samples(const InfluenceLine& line, std::size_t leg) {
         }
     }
     return out;
-}
-
-void drawSigns(Canvas& c, const std::vector<Sample>& s, QPointF foot0, QPointF axis, double s0,
-               QPointF dir, double k) {
-    std::size_t i = 0;
-    while (i < s.size()) {
-        const bool positive = s[i].value > 0;
-        std::size_t j = i;
-        while (j < s.size() && (s[j].value > 0) == positive) ++j;
-        const Sample& mid = s[(i + j - 1) / 2];
-        if (std::fabs(mid.value) * k > 1.2 * c.unit) {
-            const QPointF at = foot0 + axis * (mid.s - s0) + dir * (mid.value * k / 2);
-            c.labels.place(c.p, positive ? "⊕" : "⊖", at - QPointF(0, 0.5 * c.unit), QPointF(0, 1));
-        }
-        i = j;
-    }
 }
 
 void label(Canvas& c, const InfluenceLine& line, double s, double value, double k) {
@@ -103,23 +85,24 @@ void drawInfluence(Canvas& c) {
         const QPointF b = c.map.toDevice(leg.exitX, leg.exitY);
         const QPointF axis = (b - a) / leg.length;  // device per unit s
         const QPointF dir = influenceOrdinateDirection(line, leg);
-        const std::vector<Sample> s = samples(line, i);
+        const std::vector<SignedSample> s = samples(line, i);
         QPolygonF shape;
         shape << a;
-        for (const Sample& p : s)
-            appendPoint(shape, a + axis * (p.s - leg.s0) + dir * (p.value * k));
+        for (const SignedSample& p : s) {
+            appendPoint(shape, a + axis * (p.at - leg.s0) + dir * (p.value * k));
+        }
         shape << b;
         c.p.setPen(Qt::NoPen);
         c.p.setBrush(QColor(kLine.red(), kLine.green(), kLine.blue(), 40));
         c.p.drawPolygon(shape);
         c.p.setPen(QPen(QColor(kLine.red(), kLine.green(), kLine.blue(), 110), 0.8));
-        for (const Sample& p : s) {
-            const QPointF foot = a + axis * (p.s - leg.s0), tip = foot + dir * (p.value * k);
+        for (const SignedSample& p : s) {
+            const QPointF foot = a + axis * (p.at - leg.s0), tip = foot + dir * (p.value * k);
             if (std::hypot(tip.x() - foot.x(), tip.y() - foot.y()) > 0.5) c.p.drawLine(foot, tip);
         }
         c.p.setPen(QPen(kLine, 1.6));
         c.p.drawPolyline(shape.mid(1, shape.size() - 2));
-        drawSigns(c, s, a, axis, leg.s0, dir, k);
+        drawSigns(c, s, a - axis * leg.s0, axis, dir, k);
     }
     // The section (or the support) and the unit load at the path's start.
     c.p.setPen(QPen(kMark, 2.2));
