@@ -6,6 +6,7 @@
 
 #include <QPlainTextDocumentLayout>
 #include <QPointer>
+#include <QTextBlock>
 #include <QTextDocument>
 #include <QThread>
 #include <string>
@@ -117,6 +118,32 @@ TEST(PaneReport, WaitingCallsBackUntilTheDocumentIsDone) {
     const PaneReport::Shown shown = pane.finish([&calls] { ++calls; });
     EXPECT_GE(calls, 1);
     EXPECT_EQ(shown.document->blockCount(), 100001);
+}
+
+// Blocks handed over one after another while the second thread turns the
+// ones before into text: every block arrives once, whole and in order. Under
+// ThreadSanitizer (the tsan preset) this is also the test of the queue's
+// lock: the computation's thread adds to the queue while the second thread
+// takes from it.
+TEST(PaneReport, BlocksHandedOverWhileTheThreadWorksArriveWholeAndInOrder) {
+    constexpr int kBlocks = 12;
+    const int lineCount =
+        kBlocks * static_cast<int>(PaneReport::kBlockBytes / 4096) + 7;  // a last partial block
+    PaneReport pane(paneFont());
+    QString expected;
+    for (int i = 0; i < lineCount; ++i) {
+        std::string line = "  " + std::to_string(i) + " ";
+        line.resize(4094, static_cast<char>('a' + i % 26));
+        pane.display(line);
+        expected += QString::fromStdString(line) + QLatin1Char('\n');
+    }
+    const PaneReport::Shown shown = pane.finish([] {});
+    ASSERT_NE(shown.document, nullptr);
+    EXPECT_EQ(shown.document->blockCount(), lineCount + 1);
+    EXPECT_TRUE(shown.document->toPlainText() == expected) << "lost, doubled or reordered blocks";
+    EXPECT_TRUE(shown.document->findBlockByNumber(lineCount - 1)
+                    .text()
+                    .startsWith(QStringLiteral("  %1 ").arg(lineCount - 1)));
 }
 
 // Each report's document replaces the one before, which goes.
