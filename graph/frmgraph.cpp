@@ -240,11 +240,14 @@ void Frmgraph::influenceClicked(QPointF at) {
     }
 }
 
-void Frmgraph::influenceLineChanged() {
+// A line the user picked also goes into the calculation sheet; a new
+// content drops the picture's line but leaves the sheet of the last
+// computation as it is (a new computation makes a new sheet).
+void Frmgraph::influenceLineChanged(bool picked) {
     content_.input.influence = influence_->line();
     content_.input.influenceSummary = influence_->summary().toStdString();
     if (view() == View::Influence) picgraph_->setPicture(&content_.input, View::Influence);
-    Q_EMIT influenceChanged(content_.input.influence, influence_->summary());
+    if (picked) Q_EMIT influenceChanged(content_.input.influence, influence_->summary());
 }
 
 void Frmgraph::failed(const QString& headline, const QString& reason) {

@@ -93,7 +93,7 @@ class Frmgraph : public QWidget {
     void showView(View view);
     void failed(const QString& headline, const QString& reason);
     void influenceClicked(QPointF at);
-    void influenceLineChanged();
+    void influenceLineChanged(bool picked);
     bool viewEnabled(View v) const;
 
     Dialogs& dialogs_;

@@ -137,7 +137,7 @@ void InfluencePanel::setFrame(std::shared_ptr<const Frame> computed) {
     Txtpath->clear();
     Labinfluence->setText(frame_ ? QStringLiteral("影响线：选好量，在图中单击支座或杆件上的截面")
                                  : QStringLiteral("影响线：需先计算成功"));
-    Q_EMIT lineChanged();
+    Q_EMIT lineChanged(false);
 }
 
 void InfluencePanel::nodeClicked(long node) {
@@ -210,7 +210,7 @@ void InfluencePanel::refuse(const QString& why) {
     summary_.clear();
     if (line_) {
         line_.reset();
-        Q_EMIT lineChanged();
+        Q_EMIT lineChanged(true);
     }
     Labinfluence->setText(
         why.isEmpty() ? QStringLiteral("影响线：选好量，在图中单击支座或杆件上的截面") : why);
@@ -240,7 +240,7 @@ void InfluencePanel::compute() {
             influenceSummary(*line_, {train ? &*train : nullptr, lane ? &*lane : nullptr}));
         Labinfluence->setText(summary_);
         Cboquantity->setCurrentIndex(indexOf(quantity_->kind));
-        Q_EMIT lineChanged();
+        Q_EMIT lineChanged(true);
     } catch (const KorvelError& e) {
         refuse(QStringLiteral("影响线：") + QString::fromStdString(e.what()));
     }

@@ -54,8 +54,9 @@ class InfluencePanel : public QWidget {
     QLabel* Labinfluence = nullptr;
 
   Q_SIGNALS:
-    // The line was computed anew or dropped.
-    void lineChanged();
+    // The line was computed anew or dropped; `picked`: by the user (a click,
+    // an edited field), not by a new frame.
+    void lineChanged(bool picked);
 
   private:
     void compute();
