@@ -147,11 +147,7 @@ void InfluencePanel::nodeClicked(long node) {
         // smallest number (M is the same on every side of a straight joint).
         for (const ModelMember& m : model_.members) {
             if (m.start == node) return sectionClicked(m.element, 0);
-            if (m.end == node) {
-                const ModelNode* a = model_.node(m.start);
-                const ModelNode* b = model_.node(m.end);
-                if (a && b) return sectionClicked(m.element, std::hypot(b->x - a->x, b->y - a->y));
-            }
+            if (m.end == node) return sectionClicked(m.element, model_.memberLength(m.element));
         }
         refuse(QStringLiteral("影响线：结点 ") + QString::number(node) +
                QStringLiteral(" 不在杆件上，请单击杆件上的截面"));
@@ -193,10 +189,7 @@ void InfluencePanel::sectionClicked(long element, double x, double snap) {
     q.element = element;
     // Sections are usually wanted at the middle, the quarter points and the
     // like: a click near a twentieth point takes it.
-    const ModelMember& m = model_.members[static_cast<std::size_t>(element - 1)];
-    const ModelNode* a = model_.node(m.start);
-    const ModelNode* b = model_.node(m.end);
-    const double len = a && b ? std::hypot(b->x - a->x, b->y - a->y) : 0;
+    const double len = model_.memberLength(element);
     const double twentieth = len > 0 ? std::round(x / len * 20) * len / 20 : x;
     q.x = std::fabs(twentieth - x) <= snap ? twentieth : std::round(x * 1000) / 1000;
     quantity_ = q;

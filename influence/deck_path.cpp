@@ -57,7 +57,7 @@ void extend(const FrameModel& m, long from, long node, std::vector<char>& used, 
 
 double lengthOf(const FrameModel& m, const std::vector<long>& chain) {
     double sum = 0;
-    for (long e : chain) sum += axisOf(m, e).length;
+    for (long e : chain) sum += m.memberLength(e);
     return sum;
 }
 

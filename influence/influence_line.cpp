@@ -58,12 +58,6 @@ std::vector<PathLeg> travel(const FrameModel& model, const InfluenceQuantity& qu
                             const std::vector<long>& path) {
     const long elements = static_cast<long>(model.members.size());
     const long nodes = static_cast<long>(model.nodes.size());
-    auto lengthOf = [&](long e) {
-        const ModelMember& m = model.members[static_cast<std::size_t>(e - 1)];
-        const ModelNode& a = model.nodes[static_cast<std::size_t>(m.start - 1)];
-        const ModelNode& b = model.nodes[static_cast<std::size_t>(m.end - 1)];
-        return std::hypot(b.x - a.x, b.y - a.y);
-    };
     if (quantity.kind == InfluenceKind::Reaction) {
         if (quantity.node < 1 || quantity.node > nodes) {
             throw InfluenceInputError("结点 " + std::to_string(quantity.node) + " 不存在（共 " +
@@ -83,7 +77,7 @@ std::vector<PathLeg> travel(const FrameModel& model, const InfluenceQuantity& qu
             throw InfluenceInputError("单元 " + std::to_string(quantity.element) + " 不存在（共 " +
                                       std::to_string(elements) + " 个单元）");
         }
-        const double len = lengthOf(quantity.element);
+        const double len = model.memberLength(quantity.element);
         if (!(quantity.x >= 0 && quantity.x <= len)) {
             throw InfluenceInputError("截面位置 x = " + numberText(quantity.x) + " 不在单元 " +
                                       std::to_string(quantity.element) + " 上（0 ≤ x ≤ " +
@@ -134,7 +128,7 @@ std::vector<PathLeg> travel(const FrameModel& model, const InfluenceQuantity& qu
         leg.entryNode = entry;
         leg.exitNode = leg.reversed ? m.start : m.end;
         leg.s0 = s;
-        leg.length = lengthOf(path[i]);
+        leg.length = model.memberLength(path[i]);
         const ModelNode& in = model.nodes[static_cast<std::size_t>(leg.entryNode - 1)];
         const ModelNode& out = model.nodes[static_cast<std::size_t>(leg.exitNode - 1)];
         leg.entryX = in.x, leg.entryY = in.y, leg.exitX = out.x, leg.exitY = out.y;
@@ -276,6 +270,12 @@ void InfluenceLine::buildPieces() {
         if (leg.reversed) std::reverse(own.begin(), own.end());
         pieces_.insert(pieces_.end(), own.begin(), own.end());
     }
+}
+
+const PathLeg& InfluenceLine::legAt(double s) const {
+    std::size_t i = 0;
+    while (i + 1 < legs_.size() && s > legs_[i].s0 + legs_[i].length) ++i;
+    return legs_[i];
 }
 
 double InfluenceLine::value(double s, Side side) const {

@@ -122,6 +122,8 @@ class InfluenceLine {
     const std::vector<PathLeg>& legs() const { return legs_; }
     const std::vector<InfluencePiece>& pieces() const { return pieces_; }
     double length() const { return legs_.back().s0 + legs_.back().length; }
+    // The leg on which path position s lies (the earlier one at a joint).
+    const PathLeg& legAt(double s) const;
     // Where the section lies on the path, when it does.
     std::optional<double> sectionS() const { return sectionS_; }
 

@@ -35,18 +35,14 @@ std::vector<SignedSample> samples(const InfluenceLine& line, std::size_t leg) {
 
 void label(Canvas& c, const InfluenceLine& line, double s, double value, double k) {
     if (fixed3Text(std::fabs(value)) == "0.000") return;
-    const std::vector<PathLeg>& legs = line.legs();
-    std::size_t i = 0;
-    while (i + 1 < legs.size() && s > legs[i].s0 + legs[i].length) ++i;
-    const QPointF dir = influenceOrdinateDirection(line, legs[i]);
+    const QPointF dir = influenceOrdinateDirection(line.legAt(s));
     const QPointF tip = influenceFoot(c, line, s) + dir * (value * k);
     c.labels.place(c.p, valueText(value), tip, value >= 0 ? dir : -dir);
 }
 
 }  // namespace
 
-QPointF influenceOrdinateDirection(const InfluenceLine& line, const PathLeg& leg) {
-    (void)line;
+QPointF influenceOrdinateDirection(const PathLeg& leg) {
     // The leg's axis turned to run rightwards (upwards when vertical), then
     // a quarter turn clockwise: its local −y.
     double dx = leg.exitX - leg.entryX, dy = leg.exitY - leg.entryY;
@@ -57,10 +53,7 @@ QPointF influenceOrdinateDirection(const InfluenceLine& line, const PathLeg& leg
 }
 
 QPointF influenceFoot(const Scene& s, const InfluenceLine& line, double pathS) {
-    const std::vector<PathLeg>& legs = line.legs();
-    std::size_t i = 0;
-    while (i + 1 < legs.size() && pathS > legs[i].s0 + legs[i].length) ++i;
-    const PathLeg& leg = legs[i];
+    const PathLeg& leg = line.legAt(pathS);
     const double t = leg.length > 0 ? std::clamp((pathS - leg.s0) / leg.length, 0.0, 1.0) : 0;
     const QPointF a = s.map.toDevice(leg.entryX, leg.entryY);
     const QPointF b = s.map.toDevice(leg.exitX, leg.exitY);
@@ -84,7 +77,7 @@ void drawInfluence(Canvas& c) {
         const QPointF a = c.map.toDevice(leg.entryX, leg.entryY);
         const QPointF b = c.map.toDevice(leg.exitX, leg.exitY);
         const QPointF axis = (b - a) / leg.length;  // device per unit s
-        const QPointF dir = influenceOrdinateDirection(line, leg);
+        const QPointF dir = influenceOrdinateDirection(leg);
         const std::vector<SignedSample> s = samples(line, i);
         QPolygonF shape;
         shape << a;
@@ -114,10 +107,10 @@ void drawInfluence(Canvas& c) {
         // A short stroke across the section's element.
         const FrameModel& model = c.input.results.model;
         const ModelMember& m = model.members[static_cast<std::size_t>(line.quantity().element - 1)];
-        const ModelNode* start = model.node(m.start);
-        const ModelNode* end = model.node(m.end);
-        const double len = start && end ? std::hypot(end->x - start->x, end->y - start->y) : 0;
+        const double len = model.memberLength(line.quantity().element);
         if (len > 0) {
+            const ModelNode* start = model.node(m.start);
+            const ModelNode* end = model.node(m.end);
             const double t = line.quantity().x / len;
             const QPointF at = c.map.toDevice(start->x + (end->x - start->x) * t,
                                               start->y + (end->y - start->y) * t);

@@ -15,7 +15,7 @@ void drawInfluence(Canvas& c);
 // The device direction of a positive ordinate on a leg: the side a beam's
 // positive M is drawn on (below a horizontal element, right of a vertical
 // one), whichever way the load travels it.
-QPointF influenceOrdinateDirection(const InfluenceLine& line, const PathLeg& leg);
+QPointF influenceOrdinateDirection(const PathLeg& leg);
 // Frame units of ordinate per unit of value: the largest ordinate is a
 // tenth of the frame, at most 0.45 of a typical member; 0 for a line that
 // prints as zero everywhere.

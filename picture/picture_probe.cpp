@@ -136,7 +136,7 @@ Probe PictureProbe::pathAt(const Scene& s, QPointF device) const {
         const double along = QPointF::dotProduct(rel, u);
         if (along < -tol || along > len + tol) continue;
         const double ps = leg.s0 + std::clamp(along / len, 0.0, 1.0) * leg.length;
-        const QPointF dir = influenceOrdinateDirection(line, leg);
+        const QPointF dir = influenceOrdinateDirection(leg);
         const double offset = QPointF::dotProduct(rel, dir);
         const double ordinate = line.value(ps) * k;
         // On the axis, or between it and the line's ordinate there.
@@ -214,12 +214,8 @@ void PictureProbe::drawMarker(QPainter& p, const QRectF& area, const ViewTransfo
         if (input_.influence) {
             const InfluenceLine& line = *input_.influence;
             const QPointF at = influenceFoot(s, line, probe.s);
-            std::size_t i = 0;
-            while (i + 1 < line.legs().size() &&
-                   probe.s > line.legs()[i].s0 + line.legs()[i].length)
-                ++i;
             const QPointF tip =
-                at + influenceOrdinateDirection(line, line.legs()[i]) *
+                at + influenceOrdinateDirection(line.legAt(probe.s)) *
                          (probe.influence * influenceScale(s, line) * s.map.scale());
             p.drawLine(at, tip);
             p.setBrush(kMarker);

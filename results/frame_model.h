@@ -5,6 +5,7 @@
 #pragma once
 
 #include <algorithm>
+#include <cmath>
 #include <vector>
 
 #include "model/dof.h"
@@ -66,6 +67,16 @@ struct FrameModel {
         if (n < 1 || n > static_cast<long>(nodes.size())) return nullptr;
         const ModelNode& p = nodes[static_cast<std::size_t>(n - 1)];
         return p.valid ? &p : nullptr;
+    }
+
+    // The length of element e; 0 when there is no such member or an end
+    // node is not valid.
+    double memberLength(long e) const {
+        if (e < 1 || e > static_cast<long>(members.size())) return 0;
+        const ModelMember& m = members[static_cast<std::size_t>(e - 1)];
+        const ModelNode* a = node(m.start);
+        const ModelNode* b = node(m.end);
+        return a && b ? std::hypot(b->x - a->x, b->y - a->y) : 0;
     }
 
     NodeBox nodeBox() const {
