@@ -12,6 +12,7 @@
 #include <exception>
 #include <utility>
 
+#include "graph/draw_bar.h"
 #include "graph/flow_row.h"
 #include "graph/influence_panel.h"
 #include "graph/picgraph.h"
@@ -34,6 +35,16 @@ const QString kExportFilter =
     QStringLiteral("PNG 图片 (*.png)|*.png|SVG 矢量图 (*.svg)|*.svg|PDF 文档 (*.pdf)|*.pdf");
 constexpr int kStartWidth = 960;
 constexpr int kStartHeight = 720;
+// The part of the plane an empty frame shows while it is drawn.
+constexpr NodeBox kEmptyDrawing{0, 12, 0, 8};
+const QString kRefusedStyle = QStringLiteral("color: rgb(200, 0, 0);");
+
+// The picture as a file or a printout shows it: fitted to its nodes.
+PictureInput fitted(const PictureInput& input) {
+    PictureInput out = input;
+    out.box.reset();
+    return out;
+}
 
 View viewAt(int index) { return static_cast<View>(index); }
 
@@ -99,12 +110,30 @@ void Frmgraph::buildWindow() {
     Labprobe->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
     connect(picgraph_, &Picgraph::probeChanged, Labprobe, &QLabel::setText);
     connect(picgraph_, &Picgraph::itemClicked, this, &Frmgraph::itemClicked);
+    drawBar_ = new DrawBar(this);
+    connect(drawBar_, &DrawBar::toolChanged, this, &Frmgraph::toolChanged);
+    connect(drawBar_, &DrawBar::gridChanged, this,
+            [this] { picgraph_->setGrid(drawBar_->grid()); });
+    connect(picgraph_, &Picgraph::drawRequested, this, [this](const DrawRequest& r) {
+        DrawRequest full = drawBar_->request(r.tool);
+        full.a = r.a;
+        full.b = r.b;
+        full.item = r.item;
+        full.x = r.x;
+        full.y = r.y;
+        Q_EMIT drawRequested(full);
+    });
+    connect(picgraph_, &Picgraph::drawMissed, this, &Frmgraph::drawMissed);
+    connect(picgraph_, &Picgraph::pointerMoved, this, [this](bool inside, QPointF at) {
+        drawBar_->showPoint(inside ? std::optional<QPointF>(at) : std::nullopt);
+    });
     influence_ = new InfluencePanel(this);
     connect(picgraph_, &Picgraph::influenceClicked, this, &Frmgraph::influenceClicked);
     connect(influence_, &InfluencePanel::lineChanged, this, &Frmgraph::influenceLineChanged);
 
     auto* column = new QVBoxLayout(this);
     column->addLayout(views);
+    column->addWidget(drawBar_);
     column->addWidget(Labstate);
     column->addWidget(influence_);
     column->addWidget(picgraph_, 1);
@@ -142,6 +171,7 @@ void Frmgraph::place() {
 View Frmgraph::view() const { return picgraph_->view(); }
 
 void Frmgraph::modelRead(const Frame& f, const QString& readError) {
+    drawBar_->followModel(f);
     setContent(readContent(f, readError));
 }
 
@@ -153,6 +183,7 @@ void Frmgraph::computationEnded(const Frame& f, bool ok, const ErrorPlace& place
 }
 
 void Frmgraph::modelTyped(const Frame& live, const QString& howMuch) {
+    drawBar_->followModel(live);
     setContent(typedContent(live, howMuch), Zoom::Follow);
 }
 
@@ -168,7 +199,7 @@ void Frmgraph::setPending(const FrameModel& pending) {
     pending_ = pendingEmpty(pending) ? FrameModel{} : pending;
     content_.input.pending = pending_;
     showView(view());
-    picgraph_->followNodes(before);
+    if (!drawBox_) picgraph_->followNodes(before);
 }
 
 // The views the new content cannot draw are disabled and the model stands
@@ -177,6 +208,10 @@ void Frmgraph::setPending(const FrameModel& pending) {
 void Frmgraph::setContent(GraphContent content, Zoom rule) {
     content.input.highlight = highlight_;
     content.input.pending = pending_;
+    // A new model ends the drawing's hold on the picture, unless a tool is
+    // still in hand.
+    if (rule == Zoom::Refit && drawBar_->tool() == DrawTool::Select) drawBox_.reset();
+    content.input.box = drawBox_;
     const NodeBox before = pictureBox(content_.input);
     const bool keepZoom = sameGeometry(content.input.results.model, content_.input.results.model);
     content_ = std::move(content);
@@ -187,10 +222,11 @@ void Frmgraph::setContent(GraphContent content, Zoom rule) {
         Optview[i]->setToolTip(available ? QString() : QStringLiteral("需先计算成功"));
     }
     Labstate->setText(content_.note);
+    Labstate->setStyleSheet(QString());
     // A new content starts without a line (its setFrame announces that).
     influence_->setFrame(content_.computed);
     showView(viewEnabled(chosen_) ? chosen_ : View::Model);
-    if (keepZoom) return;
+    if (keepZoom || drawBox_) return;
     if (rule == Zoom::Follow)
         picgraph_->followNodes(before);
     else
@@ -206,6 +242,7 @@ bool Frmgraph::viewEnabled(View v) const {
 
 void Frmgraph::showView(View v) {
     influence_->setVisible(v == View::Influence);
+    drawBar_->setVisible(v == View::Model);
     Optview[static_cast<std::size_t>(v)]->setChecked(true);
     picgraph_->setPicture(&content_.input, v);
 }
@@ -217,7 +254,57 @@ void Frmgraph::Optview_Click(int index) {
     showView(chosen_);
 }
 
-void Frmgraph::Comfit_Click() { picgraph_->fit(); }
+void Frmgraph::Comfit_Click() {
+    drawBox_.reset();
+    content_.input.box.reset();
+    if (drawBar_->tool() != DrawTool::Select) drawBox_ = content_.input.box = drawingBox();
+    picgraph_->setPicture(&content_.input, view());
+    picgraph_->fit();
+}
+
+// The nodes' box, or the empty frame's part of the plane.
+NodeBox Frmgraph::drawingBox() const {
+    PictureInput nodes = fitted(content_.input);
+    for (const ModelNode& n : nodes.results.model.nodes)
+        if (n.valid) return pictureBox(nodes);
+    return kEmptyDrawing;
+}
+
+void Frmgraph::setDrawingAllowed(bool allowed, const QString& why) {
+    drawBar_->setAllowed(allowed, why);
+    picgraph_->setDrawingAllowed(allowed);
+    if (!allowed) drawBox_.reset();
+}
+
+// A tool taken in hand holds the picture where it is: the part of the
+// plane it shows stays in place while nodes come and go.
+void Frmgraph::toolChanged(DrawTool tool) {
+    picgraph_->setTool(tool);
+    picgraph_->setGrid(drawBar_->grid());
+    if (tool == DrawTool::Select || drawBox_) return;
+    drawBox_ = content_.input.box = drawingBox();
+    picgraph_->setPicture(&content_.input, view());
+}
+
+void Frmgraph::drawMissed(DrawTool tool) {
+    switch (tool) {
+        case DrawTool::Support:
+        case DrawTool::NodalLoad:
+            return drawState(QStringLiteral("请单击一个结点"), true);
+        case DrawTool::MemberLoad:
+            return drawState(QStringLiteral("请单击一根杆件"), true);
+        case DrawTool::Delete:
+            return drawState(QStringLiteral("请单击要删除的杆件、结点、支座或荷载"), true);
+        case DrawTool::Select:
+        case DrawTool::Member:
+            break;
+    }
+}
+
+void Frmgraph::drawState(const QString& text, bool refused) {
+    Labstate->setText(text);
+    Labstate->setStyleSheet(refused ? kRefusedStyle : QString());
+}
 
 // A reaction is picked at a support symbol or its node, a section at the
 // foot of the perpendicular from the pointer to an element, as the probe
@@ -275,7 +362,7 @@ void Frmgraph::Comexport_Click() {
         return;
     }
     try {
-        writePictureFile(path, content_.input, view());
+        writePictureFile(path, fitted(content_.input), view());
         exportName_ = name;
     } catch (const std::exception& e) {
         failed(QStringLiteral("未能导出结构图。"), QString::fromStdString(e.what()));
@@ -285,10 +372,11 @@ void Frmgraph::Comexport_Click() {
 void Frmgraph::Comprint_Click() {
     if (!printer_.choosePrinter()) return;
     const View v = view();
+    const PictureInput input = fitted(content_.input);
     QString error;
     const bool printed = printer_.printPage(
-        [this, v](QPainter& p, const QRectF& page) { paintFrame(p, page, content_.input, v); },
-        pageOrientation(content_.input), error);
+        [&input, v](QPainter& p, const QRectF& page) { paintFrame(p, page, input, v); },
+        pageOrientation(input), error);
     if (!printed) failed(QStringLiteral("未能打印。"), error);
 }
 

@@ -8,9 +8,11 @@
 #include <QWidget>
 #include <array>
 #include <memory>
+#include <optional>
 #include <utility>
 #include <vector>
 
+#include "graph/draw_request.h"
 #include "graph/graph_content.h"
 #include "model/errors.h"
 #include "model/frame.h"
@@ -23,6 +25,7 @@ class QRadioButton;
 namespace korvel {
 
 class Dialogs;
+class DrawBar;
 class InfluencePanel;
 class Picgraph;
 class Printer;
@@ -65,6 +68,13 @@ class Frmgraph : public QWidget {
     // later content until it is set again.
     void setPending(const FrameModel& pending);
 
+    // Whether the frame may be drawn with the mouse: on the classic road
+    // only; elsewhere the drawing bar is off with `why` as its tooltip.
+    void setDrawingAllowed(bool allowed, const QString& why = {});
+    // What became of a drawn change: `text` in the state line, in red when
+    // the change was refused.
+    void drawState(const QString& text, bool refused);
+
     void Optview_Click(int index);
     void Comfit_Click();
     void Comexport_Click();
@@ -72,6 +82,8 @@ class Frmgraph : public QWidget {
 
     const GraphContent& content() const { return content_; }
     InfluencePanel* influencePanel() const { return influence_; }
+    DrawBar* drawBar() const { return drawBar_; }
+    Picgraph* picgraph() const { return picgraph_; }
     View view() const;
 
   Q_SIGNALS:
@@ -82,6 +94,8 @@ class Frmgraph : public QWidget {
     // `summary` is its line of text.
     void influenceChanged(std::shared_ptr<const korvel::InfluenceLine> line,
                           const QString& summary);
+    // A change drawn with the mouse, with the drawing bar's values.
+    void drawRequested(const korvel::DrawRequest& request);
 
   private:
     // How the zoom follows new content: kept while the nodes stay where they
@@ -95,6 +109,10 @@ class Frmgraph : public QWidget {
     void influenceClicked(QPointF at);
     void influenceLineChanged(bool picked);
     bool viewEnabled(View v) const;
+    void toolChanged(DrawTool tool);
+    void drawMissed(DrawTool tool);
+    // The part of the frame plane the picture keeps while drawing.
+    NodeBox drawingBox() const;
 
     Dialogs& dialogs_;
     Printer& printer_;
@@ -106,7 +124,11 @@ class Frmgraph : public QWidget {
     QLabel* Labstate = nullptr;
     QLabel* Labprobe = nullptr;
     InfluencePanel* influence_ = nullptr;
+    DrawBar* drawBar_ = nullptr;
     Picgraph* picgraph_ = nullptr;
+    // While the frame is drawn, the picture keeps this part of the plane in
+    // its place whatever the nodes do, until "适合窗口" or a new model.
+    std::optional<NodeBox> drawBox_;
     QString exportName_;
     // The view last chosen; shown again as soon as the content can draw it.
     View chosen_ = View::Model;

@@ -17,8 +17,6 @@ namespace {
 constexpr double kNotchZoom = 1.25;
 constexpr double kMinZoom = 0.2;
 constexpr double kMaxZoom = 200.0;
-// A press and release closer than this is a click, farther a drag.
-constexpr int kClickSlop = 4;
 
 bool samePlace(const Probe& a, const Probe& b) {
     return a.kind == b.kind && a.number == b.number && a.x == b.x;
@@ -34,6 +32,7 @@ Picgraph::Picgraph(QWidget* parent) : QWidget(parent) {
     setCursor(Qt::OpenHandCursor);
     setAttribute(Qt::WA_OpaquePaintEvent);
     setMouseTracking(true);
+    setFocusPolicy(Qt::ClickFocus);
 }
 
 void Picgraph::setPicture(const PictureInput* input, View view) {
@@ -119,6 +118,7 @@ void Picgraph::paintEvent(QPaintEvent*) {
         paintedValid_ = true;
     }
     p.drawImage(QPointF(0, 0), painted_);
+    paintDrawing(p);
     if (probe_) probe_->drawMarker(p, QRectF(rect()), transform_, shownProbe());
 }
 
@@ -134,6 +134,7 @@ void Picgraph::wheelEvent(QWheelEvent* event) {
 }
 
 void Picgraph::mousePressEvent(QMouseEvent* event) {
+    if (drawPress(event)) return;
     if (event->button() != Qt::LeftButton) return QWidget::mousePressEvent(event);
     pressed_ = true;
     dragging_ = false;
@@ -142,6 +143,12 @@ void Picgraph::mousePressEvent(QMouseEvent* event) {
 
 void Picgraph::mouseMoveEvent(QMouseEvent* event) {
     const QPoint at = event->position().toPoint();
+    if (panning_) {
+        panBy(at - lastDrag_);
+        lastDrag_ = at;
+        return;
+    }
+    if (drawMove(event->position())) return;
     if (!pressed_) return hover(event->position());
     if (!dragging_ && (at - pressAt_).manhattanLength() <= kClickSlop) return;
     if (!dragging_) setCursor(Qt::ClosedHandCursor);
@@ -151,7 +158,13 @@ void Picgraph::mouseMoveEvent(QMouseEvent* event) {
 }
 
 void Picgraph::mouseReleaseEvent(QMouseEvent* event) {
+    if (panning_ && event->button() != Qt::LeftButton) {
+        panning_ = false;
+        setCursor(tool_ == DrawTool::Select ? Qt::OpenHandCursor : Qt::CrossCursor);
+        return;
+    }
     if (event->button() != Qt::LeftButton) return QWidget::mouseReleaseEvent(event);
+    if (drawRelease(event->position())) return;
     const bool wasClick = pressed_ && !dragging_;
     pressed_ = dragging_ = false;
     setCursor(Qt::OpenHandCursor);
@@ -160,6 +173,11 @@ void Picgraph::mouseReleaseEvent(QMouseEvent* event) {
 
 void Picgraph::leaveEvent(QEvent* event) {
     if (!pressed_) showProbe({}, pinned_);
+    if (pointer_) {
+        pointer_.reset();
+        Q_EMIT pointerMoved(false, {});
+        update();
+    }
     QWidget::leaveEvent(event);
 }
 

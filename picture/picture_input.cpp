@@ -92,6 +92,7 @@ bool pendingEmpty(const FrameModel& p) {
 }
 
 NodeBox pictureBox(const PictureInput& input) {
+    if (input.box) return *input.box;
     NodeBox box = input.results.model.nodeBox();
     const NodeBox more = input.pending.nodeBox();
     const bool hasModel =

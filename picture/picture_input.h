@@ -45,6 +45,10 @@ struct PictureInput {
     // and the line that sums it up in the legend.
     std::shared_ptr<const InfluenceLine> influence;
     std::string influenceSummary;
+    // The part of the frame plane to fit into the area in place of the
+    // nodes' box: set while the frame is being drawn with the mouse, so that
+    // the picture stays put as nodes come and go. None: the nodes' box.
+    std::optional<NodeBox> box;
 };
 
 // One pending row: node n at (x, y); member e from node `start` to node
@@ -60,8 +64,8 @@ FrameModel pendingMemberLoad(long element, int type, double value, double dist);
 // Whether nothing is pending.
 bool pendingEmpty(const FrameModel& pending);
 
-// The box the picture fits into its area: the nodes of the model and the
-// pending nodes.
+// The box the picture fits into its area: the input's own box when it has
+// one, else the nodes of the model and the pending nodes.
 NodeBox pictureBox(const PictureInput& input);
 
 // Zoom about the centre of the drawing area and a shift in device pixels,

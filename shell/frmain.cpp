@@ -24,6 +24,7 @@
 #include "review/data_lists.h"
 #include "review/list_review.h"
 #include "shell/classic_entry.h"
+#include "shell/drawing_commands.h"
 #include "shell/computation.h"
 #include "shell/frmabout.h"
 #include "shell/frmain_build.h"
@@ -129,6 +130,7 @@ void Frmain::followTyping() {
             });
     pending_ = new PendingRow(*this, guided_->state(), *document_, this);
     connect(pending_, &PendingRow::pendingChanged, graph_, &Frmgraph::setPending);
+    drawing_ = new DrawingCommands(*this, *this, *document_, *live_, *classic_, *graph_, this);
     // A row stored (its panel closes with the last) and a new model end the
     // pending row.
     connect(document_.get(), &FrameDocument::modelRead, pending_, &PendingRow::clear);

@@ -23,6 +23,7 @@ namespace korvel {
 class ClassicEntry;
 class ComputationCommand;
 class DataLists;
+class DrawingCommands;
 class Dialogs;
 class FileDialogControl;
 class GuidedInput;
@@ -89,6 +90,8 @@ class Frmain : public QMainWindow,
     FileCommands& files() { return *files_; }
     // The reading of the classic text while it is typed.
     LiveTyping& liveTyping() { return *live_; }
+    // The frame drawn in the picture window, and the menu "编辑".
+    DrawingCommands& drawing() { return *drawing_; }
     // The illustrated calculation sheet of the file menu.
     SheetCommands& sheet() { return *sheet_; }
 
@@ -144,6 +147,7 @@ class Frmain : public QMainWindow,
     std::unique_ptr<FileCommands> files_;
     LiveTyping* live_ = nullptr;
     PendingRow* pending_ = nullptr;
+    DrawingCommands* drawing_ = nullptr;
     std::unique_ptr<SheetCommands> sheet_;
     std::function<void()> endProgram_;
     bool shownBefore_ = false;

@@ -143,6 +143,19 @@ void buildMenus(QMenuBar* bar, MenuControls& c) {
     c.mnusaved->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S));
     c.mnuprint->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_P));
 
+    // Undo and redo of the raw data text, typed or drawn; from the picture
+    // window too, where the frame is drawn.
+    c.mnuedit = named(bar->addMenu(QStringLiteral("编辑")), QStringLiteral("mnuedit"));
+    c.mnuundo = item(c.mnuedit, QStringLiteral("mnuundo"), QStringLiteral("撤销"));
+    c.mnuredo = item(c.mnuedit, QStringLiteral("mnuredo"), QStringLiteral("重做"));
+    c.mnuundo->setShortcut(QKeySequence::Undo);
+    c.mnuredo->setShortcuts({QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z),
+                             QKeySequence(Qt::CTRL | Qt::Key_Y)});
+    for (QAction* a : {c.mnuundo, c.mnuredo}) {
+        a->setShortcutContext(Qt::ApplicationShortcut);
+        a->setEnabled(false);
+    }
+
     c.mnutool = named(bar->addMenu(QStringLiteral("工具(&T)")), QStringLiteral("mnutool"));
     c.mnucalc = item(c.mnutool, QStringLiteral("mnucalc"), QStringLiteral("计算器(&D)"));
     c.mnugraph = item(c.mnutool, QStringLiteral("mnugraph"), QStringLiteral("结构图形(&G)"));

@@ -83,6 +83,9 @@ struct MenuControls {
     QAction* mnusheetprint = nullptr;
     QAction* line2 = nullptr;
     QAction* mnuexit = nullptr;
+    QMenu* mnuedit = nullptr;
+    QAction* mnuundo = nullptr;
+    QAction* mnuredo = nullptr;
     QMenu* mnutool = nullptr;
     QAction* mnucalc = nullptr;
     QAction* mnugraph = nullptr;

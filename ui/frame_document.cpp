@@ -1,6 +1,7 @@
 #include "ui/frame_document.h"
 
 #include <QPlainTextDocumentLayout>
+#include <QStringList>
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
@@ -186,6 +187,52 @@ void FrameDocument::removeLine(long line) {
         cursor.movePosition(QTextCursor::EndOfBlock, QTextCursor::KeepAnchor);
     }
     cursor.removeSelectedText();
+}
+
+void FrameDocument::applyDrawnEdit(const DrawnEdit& edit) {
+    QTextCursor block(text_.get());
+    block.beginEditBlock();
+    // From the last change to the first, so each finds its lines where the
+    // old text had them.
+    for (auto c = edit.changes.rbegin(); c != edit.changes.rend(); ++c) applyLineChange(*c);
+    block.endEditBlock();
+}
+
+void FrameDocument::applyLineChange(const LineChange& change) {
+    QStringList lines;
+    for (const std::string& line : change.lines) lines << QString::fromStdString(line);
+    const QString joined = lines.join(QLatin1Char('\n'));
+    const auto lineCount = static_cast<long>(text_->blockCount());
+    if (change.removed == 0) {
+        if (change.lines.empty()) return;
+        if (change.first > lineCount) {
+            QTextCursor end(text_.get());
+            end.movePosition(QTextCursor::End);
+            end.insertText(QLatin1Char('\n') + joined);
+        } else {
+            QTextCursor at(text_->findBlockByNumber(static_cast<int>(change.first - 1)));
+            at.insertText(joined + QLatin1Char('\n'));
+        }
+        return;
+    }
+    const QTextBlock first = text_->findBlockByNumber(static_cast<int>(change.first - 1));
+    const QTextBlock last =
+        text_->findBlockByNumber(static_cast<int>(change.first + change.removed - 2));
+    if (!first.isValid() || !last.isValid()) return;
+    QTextCursor cursor(text_.get());
+    int from = first.position();
+    int to = last.position() + last.length() - 1;
+    if (change.lines.empty()) {
+        // The lines go with one line end: their last one's, or at the end
+        // of the text the one before them.
+        if (last.next().isValid())
+            ++to;
+        else if (first.previous().isValid())
+            --from;
+    }
+    cursor.setPosition(from);
+    cursor.setPosition(to, QTextCursor::KeepAnchor);
+    cursor.insertText(joined);
 }
 
 // ---- Report and saved state.

@@ -19,6 +19,7 @@
 #include "model/errors.h"
 #include "model/frame.h"
 #include "model/item_ref.h"
+#include "rawdata/drawn_edits.h"
 #include "rawdata/live_reading.h"
 
 class QTextDocument;
@@ -121,6 +122,10 @@ class FrameDocument : public QObject {
     void replaceLine(long line, const QString& text);
     void insertLine(long line, const QString& text);
     void removeLine(long line);
+    // A change drawn with the mouse: its line changes applied together as
+    // one step of the text's own undo (so one undo takes back the whole
+    // drawn change), the text counting as changed.
+    void applyDrawnEdit(const DrawnEdit& edit);
     // Whether the pane beside it (Tsend2) holds a text: a file loaded, the
     // text read, the written raw data of a computation, the format guide.
     void besideTextChanged(bool filled) { besideFilled_ = filled; }
@@ -167,6 +172,7 @@ class FrameDocument : public QObject {
 
   private:
     void modelChanged(const QString& readError = {});
+    void applyLineChange(const LineChange& change);
 
     Frame frame_;
     Source source_ = Source::None;

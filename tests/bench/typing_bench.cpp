@@ -7,7 +7,10 @@
 //    reading runs after the pause, so the two should cost the same;
 //  - one live reading of the whole text as the pause runs it (read, Labread,
 //    underlines, the document and the picture's content);
-//  - one painting of the "结构" view of what was read.
+//  - one painting of the "结构" view of what was read;
+//  - one change drawn with the mouse (a member from node 1 to a new node, a
+//    support at node 5), from the request to the picture painted anew: the
+//    edit of the text, its reading and the painting; taken back by undo.
 // Prints the figures; it asserts nothing.
 //
 // Usage: korvel_typing_bench [NODES [RUNS [KEYS]]]   (default 2000 5 200)
@@ -21,9 +24,11 @@
 #include <cstdio>
 #include <memory>
 #include <string>
+#include <utility>
 
 #include "bench_window.h"
 #include "graph/frmgraph.h"
+#include "shell/drawing_commands.h"
 #include "shell/fmodel.h"
 #include "shell/frmain.h"
 #include "shell/live_typing.h"
@@ -106,10 +111,35 @@ int main(int argc, char** argv) {
         picture->repaint();
         painting = std::min(painting, static_cast<double>(t.nsecsElapsed()) / 1e6);
     }
+    // The drawn changes, each timed to its painted picture and undone.
+    korvel::DrawRequest member;
+    member.tool = korvel::DrawTool::Member;
+    member.a = {1, 0, 0};
+    member.b = {0, 0, 3};
+    member.member = {2.1e8, 0.0102, 3.224e-4};
+    korvel::DrawRequest support;
+    support.tool = korvel::DrawTool::Support;
+    support.item = {korvel::ItemKind::Node, 5};
+    double drawnMember = 1e9, drawnSupport = 1e9;
+    QWidget* picture = main->graphWindow().findChild<QWidget*>(QStringLiteral("Picgraph"));
+    const QString before = pane->toPlainText();
+    for (int r = 0; r < runs; ++r) {
+        for (auto [request, best] : {std::pair{&member, &drawnMember}, {&support, &drawnSupport}}) {
+            QElapsedTimer t;
+            t.start();
+            main->drawing().draw(*request);
+            picture->repaint();
+            *best = std::min(*best, static_cast<double>(t.nsecsElapsed()) / 1e6);
+            main->drawing().mnuundo_Click();
+        }
+    }
+    if (pane->toPlainText() != before) std::printf("undo did not give the text back\n");
     std::printf("keystroke, live reading off: %.3f ms\n", off);
     std::printf("keystroke, live reading on:  %.3f ms (ratio %.2f)\n", on, on / off);
     std::printf("one live reading with its label, underlines and picture content: %.1f ms\n",
                 reading);
     std::printf("one painting of the 结构 view of what was read: %.1f ms\n", painting);
+    std::printf("one drawn member, text edit + reading + painting: %.1f ms\n", drawnMember);
+    std::printf("one drawn support, text edit + reading + painting: %.1f ms\n", drawnSupport);
     return 0;
 }

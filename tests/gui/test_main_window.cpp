@@ -238,6 +238,8 @@ struct MenuItem {
     const char* text;           // empty for a separator
     const char* shortcut = "";  // in portable form, empty for none
     bool enabled = true;        // at start
+    // Undo and redo reach the text from the picture window too.
+    Qt::ShortcutContext context = Qt::WindowShortcut;
 };
 
 TEST_F(MainWindowTest, MenuBarInOrderWithAccessKeysAndTheFileShortcuts) {
@@ -251,14 +253,18 @@ TEST_F(MainWindowTest, MenuBarInOrderWithAccessKeysAndTheFileShortcuts) {
                               {"mnufile", "mnusheetprint", "打印图文计算书…", "", false},
                               {"mnufile", "line2", ""},
                               {"mnufile", "mnuexit", "退出(&E)"},
+                              {"mnuedit", "mnuundo", "撤销", "Ctrl+Z", false,
+                               Qt::ApplicationShortcut},
+                              {"mnuedit", "mnuredo", "重做", "Ctrl+Shift+Z", false,
+                               Qt::ApplicationShortcut},
                               {"mnutool", "mnucalc", "计算器(&D)"},
                               {"mnutool", "mnugraph", "结构图形(&G)", "Ctrl+G"},
                               {"mnuhelp", "mnuabout", "关于KORVEL(&A)"}};
     const QList<QAction*> menus = w.menuBar()->actions();
-    ASSERT_EQ(menus.size(), 3);
-    const char* menuNames[3] = {"mnufile", "mnutool", "mnuhelp"};
-    const char* menuTexts[3] = {"文件(&F)", "工具(&T)", "帮助(&H)"};
-    for (int m = 0; m < 3; ++m) {
+    ASSERT_EQ(menus.size(), 4);
+    const char* menuNames[4] = {"mnufile", "mnuedit", "mnutool", "mnuhelp"};
+    const char* menuTexts[4] = {"文件(&F)", "编辑", "工具(&T)", "帮助(&H)"};
+    for (int m = 0; m < 4; ++m) {
         auto& menu = control<QMenu>(&w, QString::fromUtf8(menuNames[m]));
         EXPECT_EQ(menus[m]->menu(), &menu);
         EXPECT_EQ(menu.title(), QString::fromUtf8(menuTexts[m]));
@@ -276,7 +282,7 @@ TEST_F(MainWindowTest, MenuBarInOrderWithAccessKeysAndTheFileShortcuts) {
             EXPECT_EQ(a->shortcut().toString(QKeySequence::PortableText),
                       QString::fromLatin1(item.shortcut))
                 << item.name;
-            EXPECT_EQ(a->shortcutContext(), Qt::WindowShortcut) << item.name;
+            EXPECT_EQ(a->shortcutContext(), item.context) << item.name;
             EXPECT_EQ(a->isEnabled(), item.enabled) << item.name;
         }
         EXPECT_EQ(k, actions.size()) << menuNames[m];
