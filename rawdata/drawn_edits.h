@@ -127,7 +127,13 @@ class DrawnText {
     DrawnEdit moveNode(long node, double x, double y) const;
 
   private:
-    struct Layout;
+    // Throw DrawRefusal: a text that may not be edited; a row that does not
+    // exist (a node or element by its number).
+    void requireEditable() const;
+    void requireRow(ItemKind kind, long row) const;
+    // Where a member load acts: its distance, else the default of its type.
+    double loadDistance(long element, const MemberLoadValues& v) const;
+
     bool blank_ = false;
     std::string refusal_;
     Frame frame_;

@@ -106,7 +106,9 @@ void checkLiveRows(LiveReading& r, const RecordPlaces& p) {
     if (!r.declared.nodeCount || !r.declared.elementCount) return;
     const double nodes = *r.declared.nodeCount;
     const bool endsValid = checkElements(r, p, nodes);
-    if (endsValid && r.frame.elementCount == *r.declared.elementCount) {
+    // No nodes yet is a text not finished, which the numbering would call a
+    // fault (no degree of freedom).
+    if (endsValid && r.frame.elementCount == *r.declared.elementCount && nodes > 0) {
         checkProfile(r, p);
     }
     checkConstraints(r, p, nodes);

@@ -30,14 +30,20 @@ void finish(LiveReading& r, const LenientRead& read, long nextLine) {
         return a.place.line != b.place.line ? a.place.line < b.place.line
                                             : a.place.field < b.place.field;
     });
+    if (read.ended) {
+        r.nextLine = nextLine;
+        r.next = "下一项：第 " + std::to_string(nextLine) + " 行，" + read.pending;
+    }
     if (!r.faults.empty()) {
         r.state = LiveState::Fault;
         r.message = r.faults.front().reason;
         r.place = r.faults.front().place;
     } else if (read.ended) {
         r.state = LiveState::Incomplete;
-        r.nextLine = nextLine;
-        r.message = "下一项：第 " + std::to_string(nextLine) + " 行，" + read.pending;
+        r.message = r.next;
+    } else if (!read.missing.empty()) {
+        r.state = LiveState::Incomplete;
+        r.message = read.missing;
     } else {
         r.state = LiveState::Complete;
         r.message = completeMessage(r.frame);

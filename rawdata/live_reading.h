@@ -20,7 +20,8 @@ namespace korvel {
 
 enum class LiveState {
     Complete,    // the whole model was read and no fault found
-    Incomplete,  // the text stops before the model ends: the user is still typing
+    Incomplete,  // the text stops before the model ends, or a count of 0 leaves
+                 // elements, nodes or constraints still to be entered
     Fault,       // a fault was found (whether or not the text is complete)
 };
 
@@ -32,14 +33,18 @@ using LiveFault = ReadFault;
 struct LiveReading {
     LiveState state = LiveState::Incomplete;
     // The line for the label: "已读入：…" (Complete), "下一项：第 7 行，结点 3 的
-    // X坐标" (Incomplete) or the reason of the first fault (Fault).
+    // X坐标" or "尚未输入约束条件：约束条件总数为 0" (Incomplete) or the reason
+    // of the first fault (Fault).
     std::string message;
     // Fault: the place of the first fault (faults.front().place).
     ErrorPlace place;
     // Every fault found, in text order (by line, then field).
     std::vector<LiveFault> faults;
-    // Incomplete: the line (from 1) on which the next field will stand.
+    // The text stops before the model ends (whatever the state): the line
+    // (from 1) on which the next field will stand, and "下一项：第 7 行，…";
+    // else 0 and empty.
     long nextLine = 0;
+    std::string next;
     // The model as far as it was read: every table holds exactly the rows
     // read completely, and elementCount, nodeCount, constraintCount,
     // nodalLoadCount and memberLoadCount are those numbers of rows.

@@ -226,7 +226,8 @@ class RecordReader {
     // The count of table `t` in `block`, a number. The strict mode stores
     // it as read and checks it when its table is allocated, after the rest
     // of the control record; the lenient mode checks it at once and stops
-    // at a count that cannot be one.
+    // at a count that cannot be one, but takes a count of 0 of a table that
+    // needs rows as a text not yet finished.
     Count count(const ModelTable& t, const char* block) {
         const Field& field = take({block, t.countLabel, t.countLabel});
         if (t.kind == ItemKind::Element) places().elementCount = posOf(field);
@@ -248,6 +249,15 @@ class RecordReader {
             f_.*t.count = c.n;
         } else {
             notes_->declared.of(t.kind) = c.n;
+            if (c.n == 0 && c.limit.least > 0) {
+                // A frame being drawn has no rows of this table yet: a text
+                // not finished, no fault while it is typed.
+                if (notes_->missing.empty()) {
+                    notes_->missing =
+                        std::string("尚未输入") + t.item + "：" + t.countLabel + "为 0";
+                }
+                return c;
+            }
             try {
                 checkCount(c);
             } catch (const FormatError& e) {

@@ -73,6 +73,9 @@ struct LenientRead {
     RecordPlaces places;
     bool ended = false;   // the text stopped before the model was read
     std::string pending;  // then the field it stopped before: "结点 3 的 X坐标"
+    // The first table that a count of 0 leaves empty though the model needs
+    // a row of it: "尚未输入约束条件：约束条件总数为 0" (no fault while typing).
+    std::string missing;
 };
 
 // Strict mode: reads the records of `source`, whose fields `survey`

@@ -256,8 +256,6 @@ const std::vector<FaultCase> kFaultCases = {
               "第 2 行第 2 个字段（单元总数）“x”不是数字", fieldOf(2, 2)},
     FaultCase{"negative_count", exampleWith(2, "200,2,-3,6,1"),
               "第 2 行第 3 个字段（结点总数）为负数", fieldOf(2, 3)},
-    FaultCase{"no_elements", exampleWith(2, "200,0,3,6,1"),
-              "第 2 行第 2 个字段（单元总数）“0”不是 1～32767 之间的整数", fieldOf(2, 2)},
     FaultCase{"too_many_nodes", exampleWith(2, "200,2,10923,6,1"),
               "第 2 行第 3 个字段（结点总数）“10923”不是 1～10922 之间的整数（每个结点有 3 "
               "个自由度，自由度总数不能超过 32767）",

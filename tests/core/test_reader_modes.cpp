@@ -119,16 +119,6 @@ INSTANTIATE_TEST_SUITE_P(
         RefusedCase{"count_beyond_a_double", exampleWith(2, "200,2,3,1e999,1"),
                     "第 2 行第 4 个字段（约束条件总数）“1e999”超出双精度数范围",
                     ErrorPlace::atField(2, 4)},
-        RefusedCase{"no_elements", exampleWith(2, "200,0,3,6,1"),
-                    "第 2 行第 2 个字段（单元总数）“0”不是 1～32767 之间的整数",
-                    ErrorPlace::atField(2, 2)},
-        RefusedCase{"no_nodes", exampleWith(2, "200,2,0,6,1"),
-                    "第 2 行第 3 个字段（结点总数）“0”不是 1～10922 之间的整数（每个结点有 3 "
-                    "个自由度，自由度总数不能超过 32767）",
-                    ErrorPlace::atField(2, 3)},
-        RefusedCase{"no_constraints", exampleWith(2, "200,2,3,0,1"),
-                    "第 2 行第 4 个字段（约束条件总数）“0”不是 1～32767 之间的整数",
-                    ErrorPlace::atField(2, 4)},
         RefusedCase{"nodal_load_count_not_a_number", exampleWith(14, "x"),
                     "第 14 行第 1 个字段（结点荷载数）“x”不是数字", ErrorPlace::atField(14, 1)},
         RefusedCase{"member_load_count_beyond_16_bits", exampleWith(16, "32768"),
@@ -144,6 +134,72 @@ INSTANTIATE_TEST_SUITE_P(
         RefusedCase{"quote_cut_by_a_line_end", exampleWith(1, "\"平面,\"VS\"x"),
                     "第 1 行第 1 个字段的引号没有结束：结束的双引号之后应是逗号或行尾，且不能跨行",
                     ErrorPlace::atField(1, 1)}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// The example's lines with lines [first, last] (from 1) left out and line 2
+// replaced.
+std::string exampleWithout(std::size_t first, std::size_t last, const std::string& control) {
+    std::vector<std::string> lines = kExampleLines;
+    lines.at(1) = control;
+    lines.erase(lines.begin() + static_cast<long>(first - 1),
+                lines.begin() + static_cast<long>(last));
+    return test::joined(lines, "\r\n");
+}
+
+struct ZeroCountCase {
+    const char* name;
+    std::string text;
+    const char* strictReason;
+    ErrorPlace strictPlace;
+    LiveState live;
+    const char* liveMessage;
+};
+
+class ZeroCount : public test::ScratchEnvTest, public testing::WithParamInterface<ZeroCountCase> {};
+
+// A count of 0 of elements, nodes or constraints refuses the computation,
+// but a text being typed or drawn passes through it: the lenient mode reads
+// on and calls the text not finished, unless it finds a fault elsewhere.
+TEST_P(ZeroCount, RefusedWhenStrictNotFinishedWhenLenient) {
+    const ZeroCountCase& c = GetParam();
+    const ReadFault strict = strictError(c.text);
+    EXPECT_EQ(strict.reason, c.strictReason);
+    EXPECT_EQ(strict.place, c.strictPlace);
+    Frame f;
+    EXPECT_THROW(giandata(f, c.text), FormatError);
+    const LiveReading live = readLive(c.text);
+    EXPECT_EQ(live.state, c.live);
+    EXPECT_EQ(live.message, c.liveMessage);
+    // Not finished although every record is there.
+    if (c.live == LiveState::Incomplete) {
+        EXPECT_TRUE(live.next.empty()) << live.next;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Counts, ZeroCount,
+    testing::Values(
+        ZeroCountCase{"no_elements",
+                      "\"\",\"\",\"\"\r\n200,0,2,3,1\r\n0,0\r\n0,4\r\n11,0\r\n12,0\r\n13,"
+                      "0\r\n1\r\n2,10,0,0\r\n0\r\n",
+                      "第 2 行第 2 个字段（单元总数）“0”不是 1～32767 之间的整数",
+                      ErrorPlace::atField(2, 2), LiveState::Incomplete,
+                      "尚未输入单元：单元总数为 0"},
+        ZeroCountCase{"no_constraints", exampleWithout(8, 13, "200,2,3,0,1"),
+                      "第 2 行第 4 个字段（约束条件总数）“0”不是 1～32767 之间的整数",
+                      ErrorPlace::atField(2, 4), LiveState::Incomplete,
+                      "尚未输入约束条件：约束条件总数为 0"},
+        // Only the first table still to be entered is named.
+        ZeroCountCase{"nothing_drawn_yet", "\"\",\"\",\"\"\n200,0,0,0,1\n0\n0\n",
+                      "第 2 行第 2 个字段（单元总数）“0”不是 1～32767 之间的整数",
+                      ErrorPlace::atField(2, 2), LiveState::Incomplete,
+                      "尚未输入单元：单元总数为 0"},
+        // Members without nodes: a fault elsewhere, the first in the text.
+        ZeroCountCase{"no_nodes_but_elements", exampleWith(2, "200,2,0,6,1"),
+                      "第 2 行第 3 个字段（结点总数）“0”不是 1～10922 之间的整数（每个结点有 3 "
+                      "个自由度，自由度总数不能超过 32767）",
+                      ErrorPlace::atField(2, 3), LiveState::Fault,
+                      "单元 1 的始端号 1 超出结点总数 0"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // Where the example holds the count of `kind`.
@@ -175,7 +231,8 @@ std::string exampleWithCount(ItemKind kind, const std::string& count) {
 }
 
 // Just outside its limits every count is refused by both modes with the
-// limit's reason; at its lower limit it is read.
+// limit's reason, except a count of 0 below the limit, which the lenient
+// mode takes for a table still to be entered; at its lower limit it is read.
 TEST(ReaderModes, EveryCountHasOneLimitInBothModes) {
     for (const ModelTable& t : modelTables()) {
         const CountLimit limit = countLimit(t.kind);
@@ -190,6 +247,19 @@ TEST(ReaderModes, EveryCountHasOneLimitInBothModes) {
                       std::string::npos)
                 << strict.reason;
             EXPECT_EQ(strict.place, countPlace(t.kind));
+            if (n == 0) {
+                const FieldSurvey survey = surveyOf(text);
+                StringSource source(text);
+                Frame f;
+                RecordLines lines;
+                const LenientRead read = readRecordsLenient(source, survey, f, lines);
+                EXPECT_EQ(read.missing,
+                          std::string("尚未输入") + t.item + "：" + t.countLabel + "为 0");
+                EXPECT_TRUE(std::none_of(
+                    read.faults.begin(), read.faults.end(),
+                    [&](const ReadFault& fault) { return fault.place == countPlace(t.kind); }));
+                continue;
+            }
             const ReadFault lenient = lenientFirstFault(text);
             EXPECT_EQ(lenient.reason, strict.reason);
             EXPECT_EQ(lenient.place, strict.place);
