@@ -67,8 +67,9 @@ class DrawingTest : public GraphTest {
 
 TEST_F(DrawingTest, APortalOfTenClicksIsWrittenComputedAndSaved) {
     const std::vector<QString> steps = drawPortal();
-    const QString portal = QString::fromStdString(joined(kPortal, "\n"));
-    ASSERT_EQ(text(), portal);
+    // The text as the pane holds it: no line end after the last line.
+    const QString portal = QString::fromStdString(joined(kPortal, "\n")).chopped(1);
+    ASSERT_EQ(text().toStdString(), portal.toStdString());
     EXPECT_TRUE(main().Comend->isEnabled());
     EXPECT_TRUE(control<QLabel>(&main(), QStringLiteral("Labread")).text().startsWith("已读入"));
 
@@ -227,7 +228,10 @@ TEST_F(DrawingTest, NodesMoveRowsGoAndEscDropsAMemberBegun) {
 
 TEST_F(DrawingTest, ThePointerIsReadOutSnappedToTheGrid) {
     tool(1);
-    QTest::mouseMove(&pic(), at(3.1, 3.9));
+    const QPointF over = pic().worldMap().toDevice(3.1, 3.9);
+    QMouseEvent move(QEvent::MouseMove, over, pic().mapToGlobal(over), Qt::NoButton, Qt::NoButton,
+                     Qt::NoModifier);
+    QApplication::sendEvent(&pic(), &move);
     EXPECT_EQ(control<QLabel>(&graph(), QStringLiteral("Labcoord")).text(),
               QStringLiteral("X = 3.000  Y = 4.000"));
 }
