@@ -12,6 +12,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
+#include <algorithm>
+#include <array>
 #include <cstdio>
 
 #include "graph/frmgraph.h"
@@ -87,6 +89,45 @@ bool shootInfluence(Frmain& w, Frmgraph& g, const QString& dir) {
     return saveWindowPicture(g, dir + QStringLiteral("/graph_influence_M.png"));
 }
 
+// The portal frame drawn with ten clicks on an empty classic input, the
+// picture window beside the main window with the text the drawing wrote.
+bool shootDrawnPortal(Frmain& w, Frmgraph& g, const QString& dir) {
+    // The window manager places a window as it maps it: moved once it is.
+    for (int i = 0; i < 2; ++i) {
+        w.move(0, 0);
+        settle(400);
+        const QRect mainFrame = w.frameGeometry();
+        g.move(mainFrame.right() + 4, 0);
+        g.resize(1270 - mainFrame.width() - 4, std::max(mainFrame.height(), 760) - 30);
+        settle(400);
+    }
+    auto& pic = *g.findChild<Picgraph*>(QStringLiteral("Picgraph"));
+    const auto tool = [&](int i) { click(&g, arrayName("Tooledit", i)); };
+    const auto at = [&](double x, double y) {
+        QTest::mouseClick(&pic, Qt::LeftButton, {}, pic.worldMap().toDevice(x, y).toPoint());
+        QApplication::processEvents();
+    };
+    tool(1);
+    for (const auto& [x1, y1, x2, y2] :
+         {std::array<double, 4>{2, 1, 2, 5}, {2, 5, 8, 5}, {8, 5, 8, 1}}) {
+        at(x1, y1);
+        at(x2, y2);
+    }
+    tool(2);
+    at(2, 1);
+    at(8, 1);
+    tool(3);
+    at(2, 5);
+    tool(4);
+    at(5, 5);
+    settle(400);
+    const QRect both = w.frameGeometry() | g.frameGeometry();
+    const QPixmap picture =
+        g.screen()->grabWindow(0, both.x(), both.y(), both.width(), both.height());
+    tool(0);
+    return picture.save(dir + QStringLiteral("/graph_drawn_portal.png"), "PNG");
+}
+
 QString generatedFrame(const QString& folder) {
     QProcess gen;
     gen.start(QStringLiteral("sh"), {QStringLiteral(KORVEL_EXAMPLES_DIR "/../tools/gen_frame.sh"),
@@ -110,10 +151,12 @@ int saveGraphScreenshots(const QString& dir) {
     Frmain& w = *start.mainWindow();
     Frmgraph& g = w.graphWindow();
     g.showWindow();
+    bool ok = QGuiApplication::platformName() == QLatin1String("offscreen") ||
+              shootDrawnPortal(w, g, dir);
     g.move(0, 0);
     g.resize(1000, 960);
     computeFile(w, QStringLiteral(KORVEL_EXAMPLES_DIR "/frame1.dat"));
-    bool ok = shootViews(g, dir, QStringLiteral("frame1"));
+    ok = shootViews(g, dir, QStringLiteral("frame1")) && ok;
     ok = shootProbeAndHalo(g, dir) && ok;
 
     QTemporaryDir folder;
