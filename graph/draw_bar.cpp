@@ -30,8 +30,8 @@ const char* const kToolTips[] = {
 // SupportKind's order.
 const char* const kSupports[] = {"固定", "铰支", "水平滚动（限制竖向）", "竖向滚动（限制水平）"};
 // The member-load types 1..4 in the order of the raw data.
-const char* const kMemberLoads[] = {"1 集中力（X方向）", "2 集中力（Y方向）",
-                                    "3 均布荷载（X方向）", "4 均布荷载（Y方向）"};
+const char* const kMemberLoads[] = {"1 集中力（X方向）", "2 集中力（Y方向）", "3 均布荷载（X方向）",
+                                    "4 均布荷载（Y方向）"};
 
 double number(const QLineEdit* field) { return lenientNumber(field->text().toStdString()); }
 
@@ -132,8 +132,8 @@ void DrawBar::build() {
 
     Labcoord = new QLabel(this);
     Labcoord->setObjectName(QStringLiteral("Labcoord"));
-    Labcoord->setMinimumWidth(Labcoord->fontMetrics().horizontalAdvance(
-        QStringLiteral("X = -000.000  Y = -000.000")));
+    Labcoord->setMinimumWidth(
+        Labcoord->fontMetrics().horizontalAdvance(QStringLiteral("X = -000.000  Y = -000.000")));
     flow->addWidget(Labcoord);
 }
 

@@ -110,12 +110,12 @@ bool Picgraph::drawMove(QPointF at) {
     if (draggedNode_ != 0 && (at.toPoint() - pressAt_).manhattanLength() > kClickSlop)
         dragging_ = true;
     if (tool_ != DrawTool::Select && !pressed_) {
-        const bool over = tool_ == DrawTool::Member ||
-                          (tool_ == DrawTool::MemberLoad
-                               ? memberNear(worldMap(), input_->results.model, at) != 0
-                           : tool_ == DrawTool::Delete
-                               ? static_cast<bool>(itemAt(QRectF(rect()), *input_, transform_, at))
-                               : nodeNear(worldMap(), input_->results.model, at) != 0);
+        const bool over =
+            tool_ == DrawTool::Member ||
+            (tool_ == DrawTool::MemberLoad ? memberNear(worldMap(), input_->results.model, at) != 0
+             : tool_ == DrawTool::Delete
+                 ? static_cast<bool>(itemAt(QRectF(rect()), *input_, transform_, at))
+                 : nodeNear(worldMap(), input_->results.model, at) != 0);
         setCursor(over ? (tool_ == DrawTool::Member ? Qt::CrossCursor : Qt::PointingHandCursor)
                        : Qt::CrossCursor);
     }
@@ -201,7 +201,8 @@ void Picgraph::paintDrawing(QPainter& p) const {
     p.setRenderHint(QPainter::Antialiasing);
     p.setPen(QPen(kDrawColour, 2, Qt::DashLine));
     if (firstEnd_ && pointer_) {
-        p.drawLine(map.toDevice(firstEnd_->x, firstEnd_->y), map.toDevice(pointer_->x, pointer_->y));
+        p.drawLine(map.toDevice(firstEnd_->x, firstEnd_->y),
+                   map.toDevice(pointer_->x, pointer_->y));
     }
     p.setPen(QPen(kDrawColour, 2));
     p.setBrush(Qt::NoBrush);
@@ -233,9 +234,11 @@ void Picgraph::paintGrid(QPainter& p, const WorldMap& map) const {
     const auto line = [&](double v, bool vertical) {
         p.setPen(QPen(std::abs(v) < step / 2 ? kAxisColour : kGridColour, 1));
         if (vertical)
-            p.drawLine(QPointF(map.toDevice(v, 0).x(), 0), QPointF(map.toDevice(v, 0).x(), height()));
+            p.drawLine(QPointF(map.toDevice(v, 0).x(), 0),
+                       QPointF(map.toDevice(v, 0).x(), height()));
         else
-            p.drawLine(QPointF(0, map.toDevice(0, v).y()), QPointF(width(), map.toDevice(0, v).y()));
+            p.drawLine(QPointF(0, map.toDevice(0, v).y()),
+                       QPointF(width(), map.toDevice(0, v).y()));
     };
     for (double i = std::ceil(a.x() / step); i * step <= b.x(); ++i) line(i * step, true);
     for (double j = std::ceil(a.y() / step); j * step <= b.y(); ++j) line(j * step, false);

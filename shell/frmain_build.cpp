@@ -149,8 +149,8 @@ void buildMenus(QMenuBar* bar, MenuControls& c) {
     c.mnuundo = item(c.mnuedit, QStringLiteral("mnuundo"), QStringLiteral("撤销"));
     c.mnuredo = item(c.mnuedit, QStringLiteral("mnuredo"), QStringLiteral("重做"));
     c.mnuundo->setShortcut(QKeySequence::Undo);
-    c.mnuredo->setShortcuts({QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z),
-                             QKeySequence(Qt::CTRL | Qt::Key_Y)});
+    c.mnuredo->setShortcuts(
+        {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), QKeySequence(Qt::CTRL | Qt::Key_Y)});
     for (QAction* a : {c.mnuundo, c.mnuredo}) {
         a->setShortcutContext(Qt::ApplicationShortcut);
         a->setEnabled(false);

@@ -18,11 +18,25 @@ namespace {
 
 // The portal frame of ten clicks: three members, fixed feet, a horizontal
 // load at the left knee and a uniform load on the beam.
-const std::vector<std::string> kPortal = {"\"\",\"\",\"\"", "1,3,4,6,1", "1,2,1000,1", "2,3,1000,1",
-                               "3,4,1000,1",     "0,0",       "0,4",        "6,4",
-                               "6,0",            "11,0",      "12,0",       "13,0",
-                               "41,0",           "42,0",      "43,0",       "1",
-                               "2,10,0,0",       "1",         "2,4,-10,6"};
+const std::vector<std::string> kPortal = {"\"\",\"\",\"\"",
+                                          "1,3,4,6,1",
+                                          "1,2,1000,1",
+                                          "2,3,1000,1",
+                                          "3,4,1000,1",
+                                          "0,0",
+                                          "0,4",
+                                          "6,4",
+                                          "6,0",
+                                          "11,0",
+                                          "12,0",
+                                          "13,0",
+                                          "41,0",
+                                          "42,0",
+                                          "43,0",
+                                          "1",
+                                          "2,10,0,0",
+                                          "1",
+                                          "2,4,-10,6"};
 
 class DrawingTest : public GraphTest {
   protected:
@@ -150,7 +164,8 @@ TEST_P(DrawRefusalTest, SaysWhyAndChangesNothing) {
     EXPECT_TRUE(state().contains(QString::fromUtf8(c.reason))) << state().toStdString();
 }
 
-const QString kOneLine = QStringLiteral("\"\",\"\",\"\"\n1,1,2,2,1\n1,2,1,1\n0,0\n4,0\n11,0\n12,0\n0\n0");
+const QString kOneLine =
+    QStringLiteral("\"\",\"\",\"\"\n1,1,2,2,1\n1,2,1,1\n0,0\n4,0\n11,0\n12,0\n0\n0");
 
 INSTANTIATE_TEST_SUITE_P(
     Refusals, DrawRefusalTest,

@@ -243,23 +243,22 @@ struct MenuItem {
 };
 
 TEST_F(MainWindowTest, MenuBarInOrderWithAccessKeysAndTheFileShortcuts) {
-    const MenuItem items[] = {{"mnufile", "mnucomput", "新的计算(&C)"},
-                              {"mnufile", "line1", ""},
-                              {"mnufile", "mnudata", "置入数据文件(&I)", "Ctrl+O"},
-                              {"mnufile", "mnusaved", "保存原始数据(&H)", "Ctrl+Shift+S"},
-                              {"mnufile", "mnusave", "保存计算结果(&S)", "Ctrl+S"},
-                              {"mnufile", "mnuprint", "打印(&P)", "Ctrl+P"},
-                              {"mnufile", "mnusheet", "导出图文计算书(PDF)…", "", false},
-                              {"mnufile", "mnusheetprint", "打印图文计算书…", "", false},
-                              {"mnufile", "line2", ""},
-                              {"mnufile", "mnuexit", "退出(&E)"},
-                              {"mnuedit", "mnuundo", "撤销", "Ctrl+Z", false,
-                               Qt::ApplicationShortcut},
-                              {"mnuedit", "mnuredo", "重做", "Ctrl+Shift+Z", false,
-                               Qt::ApplicationShortcut},
-                              {"mnutool", "mnucalc", "计算器(&D)"},
-                              {"mnutool", "mnugraph", "结构图形(&G)", "Ctrl+G"},
-                              {"mnuhelp", "mnuabout", "关于KORVEL(&A)"}};
+    const MenuItem items[] = {
+        {"mnufile", "mnucomput", "新的计算(&C)"},
+        {"mnufile", "line1", ""},
+        {"mnufile", "mnudata", "置入数据文件(&I)", "Ctrl+O"},
+        {"mnufile", "mnusaved", "保存原始数据(&H)", "Ctrl+Shift+S"},
+        {"mnufile", "mnusave", "保存计算结果(&S)", "Ctrl+S"},
+        {"mnufile", "mnuprint", "打印(&P)", "Ctrl+P"},
+        {"mnufile", "mnusheet", "导出图文计算书(PDF)…", "", false},
+        {"mnufile", "mnusheetprint", "打印图文计算书…", "", false},
+        {"mnufile", "line2", ""},
+        {"mnufile", "mnuexit", "退出(&E)"},
+        {"mnuedit", "mnuundo", "撤销", "Ctrl+Z", false, Qt::ApplicationShortcut},
+        {"mnuedit", "mnuredo", "重做", "Ctrl+Shift+Z", false, Qt::ApplicationShortcut},
+        {"mnutool", "mnucalc", "计算器(&D)"},
+        {"mnutool", "mnugraph", "结构图形(&G)", "Ctrl+G"},
+        {"mnuhelp", "mnuabout", "关于KORVEL(&A)"}};
     const QList<QAction*> menus = w.menuBar()->actions();
     ASSERT_EQ(menus.size(), 4);
     const char* menuNames[4] = {"mnufile", "mnuedit", "mnutool", "mnuhelp"};
