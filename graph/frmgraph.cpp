@@ -223,6 +223,7 @@ void Frmgraph::setContent(GraphContent content, Zoom rule) {
     }
     Labstate->setText(content_.note);
     Labstate->setStyleSheet(QString());
+    picgraph_->setNodesMovable(!content_.input.results.computed);
     // A new content starts without a line (its setFrame announces that).
     influence_->setFrame(content_.computed);
     showView(viewEnabled(chosen_) ? chosen_ : View::Model);

@@ -56,6 +56,9 @@ class Picgraph : public QWidget {
     // Whether the frame may be drawn: the tools, dragging nodes in Select
     // and the grid of an empty frame.
     void setDrawingAllowed(bool allowed);
+    // Whether "选择" drags nodes: not in the picture of a computation, whose
+    // text the report has replaced; there a drag moves the picture.
+    void setNodesMovable(bool movable) { nodesMovable_ = movable; }
     // Drops a member begun and a node being dragged (Esc).
     void cancelGesture();
     // The frame point at a device point of the drawing, snapped as a click
@@ -120,6 +123,7 @@ class Picgraph : public QWidget {
     DrawTool tool_ = DrawTool::Select;
     double grid_ = 1;
     bool drawingAllowed_ = false;
+    bool nodesMovable_ = true;
     // The right or middle button moves the picture while a tool is in hand.
     bool panning_ = false;
     // Member: the first end, once given; whether the press in hand gave it.

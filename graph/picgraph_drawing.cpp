@@ -89,6 +89,7 @@ bool Picgraph::drawPress(QMouseEvent* event) {
     if (event->button() != Qt::LeftButton) return false;
     pressAt_ = lastDrag_ = at.toPoint();
     if (tool_ == DrawTool::Select) {
+        if (!nodesMovable_) return false;
         draggedNode_ = nodeNear(worldMap(), input_->results.model, at);
         if (draggedNode_ == 0) return false;
         pressed_ = true;
@@ -125,6 +126,8 @@ bool Picgraph::drawMove(QPointF at) {
 
 bool Picgraph::drawRelease(QPointF at) {
     if (!drawingActive() || !pressed_) return false;
+    // "选择" off a node: a click or a drag of the picture, as without tools.
+    if (tool_ == DrawTool::Select && draggedNode_ == 0) return false;
     const bool moved = (at.toPoint() - pressAt_).manhattanLength() > kClickSlop;
     pressed_ = false;
     if (draggedNode_ != 0) {

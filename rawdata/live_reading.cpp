@@ -26,6 +26,9 @@ std::string completeMessage(const Frame& f) {
 }
 
 void finish(LiveReading& r, const LenientRead& read, long nextLine) {
+    if (!r.faults.empty()) {
+        r.faults.insert(r.faults.end(), read.zeroCount.begin(), read.zeroCount.end());
+    }
     std::stable_sort(r.faults.begin(), r.faults.end(), [](const LiveFault& a, const LiveFault& b) {
         return a.place.line != b.place.line ? a.place.line < b.place.line
                                             : a.place.field < b.place.field;

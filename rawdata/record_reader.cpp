@@ -251,10 +251,16 @@ class RecordReader {
             notes_->declared.of(t.kind) = c.n;
             if (c.n == 0 && c.limit.least > 0) {
                 // A frame being drawn has no rows of this table yet: a text
-                // not finished, no fault while it is typed.
+                // not finished, no fault while it is typed, unless the text
+                // has faults, which the count of 0 then comes first of.
                 if (notes_->missing.empty()) {
                     notes_->missing =
                         std::string("尚未输入") + t.item + "：" + t.countLabel + "为 0";
+                    try {
+                        checkCount(c);
+                    } catch (const FormatError& e) {
+                        addFault(notes_->zeroCount, e, {});
+                    }
                 }
                 return c;
             }

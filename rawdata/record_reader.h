@@ -76,6 +76,9 @@ struct LenientRead {
     // The first table that a count of 0 leaves empty though the model needs
     // a row of it: "尚未输入约束条件：约束条件总数为 0" (no fault while typing).
     std::string missing;
+    // Its count's refusal, the first fault of a text that has others: the
+    // rows after a count of 0 typed by mistake are read as the next table's.
+    std::vector<ReadFault> zeroCount;
 };
 
 // Strict mode: reads the records of `source`, whose fields `survey`
