@@ -170,6 +170,9 @@ TEST_P(ZeroCount, RefusedWhenStrictNotFinishedWhenLenient) {
     const LiveReading live = readLive(c.text);
     EXPECT_EQ(live.state, c.live);
     EXPECT_EQ(live.message, c.liveMessage);
+    if (c.live == LiveState::Fault) {
+        EXPECT_EQ(live.place, c.strictPlace);
+    }
     // Not finished although every record is there.
     if (c.live == LiveState::Incomplete) {
         EXPECT_TRUE(live.next.empty()) << live.next;
@@ -194,12 +197,21 @@ INSTANTIATE_TEST_SUITE_P(
                       "第 2 行第 2 个字段（单元总数）“0”不是 1～32767 之间的整数",
                       ErrorPlace::atField(2, 2), LiveState::Incomplete,
                       "尚未输入单元：单元总数为 0"},
-        // Members without nodes: a fault elsewhere, the first in the text.
+        // Members without nodes: faults elsewhere, and the count of 0 is the
+        // first of them.
         ZeroCountCase{"no_nodes_but_elements", exampleWith(2, "200,2,0,6,1"),
                       "第 2 行第 3 个字段（结点总数）“0”不是 1～10922 之间的整数（每个结点有 3 "
                       "个自由度，自由度总数不能超过 32767）",
                       ErrorPlace::atField(2, 3), LiveState::Fault,
-                      "单元 1 的始端号 1 超出结点总数 0"}),
+                      "第 2 行第 3 个字段（结点总数）“0”不是 1～10922 之间的整数（每个结点有 3 "
+                      "个自由度，自由度总数不能超过 32767）"},
+        // A 0 typed for the element count with the rows there: they are read
+        // as the next table's and fail; the count is named, as by the strict
+        // mode.
+        ZeroCountCase{"elements_typed_as_0", exampleWith(2, "200,0,3,6,1"),
+                      "第 2 行第 2 个字段（单元总数）“0”不是 1～32767 之间的整数",
+                      ErrorPlace::atField(2, 2), LiveState::Fault,
+                      "第 2 行第 2 个字段（单元总数）“0”不是 1～32767 之间的整数"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // Where the example holds the count of `kind`.
