@@ -28,10 +28,11 @@ const char* const kToolTips[] = {
     "单击杆件，写入（或改写）这一类型的杆件荷载",
     "单击杆件、无杆件相连的结点、支座或荷载，删除它的行"};
 // SupportKind's order.
-const char* const kSupports[] = {"固定", "铰支", "水平滚动（限制竖向）", "竖向滚动（限制水平）"};
+const std::array<const char*, 4> kSupports = {"固定", "铰支", "水平滚动（限制竖向）",
+                                              "竖向滚动（限制水平）"};
 // The member-load types 1..4 in the order of the raw data.
-const char* const kMemberLoads[] = {"1 集中力（X方向）", "2 集中力（Y方向）", "3 均布荷载（X方向）",
-                                    "4 均布荷载（Y方向）"};
+const std::array<const char*, 4> kMemberLoads = {"1 集中力（X方向）", "2 集中力（Y方向）",
+                                                 "3 均布荷载（X方向）", "4 均布荷载（Y方向）"};
 
 double number(const QLineEdit* field) { return lenientNumber(field->text().toStdString()); }
 
@@ -64,6 +65,16 @@ QLineEdit* DrawBar::field(const char* name, const QString& label, const QString&
     inGroup->layout()->addWidget(caption);
     inGroup->layout()->addWidget(edit);
     return edit;
+}
+
+QComboBox* DrawBar::choices(const char* name, const QString& label,
+                            const std::array<const char*, 4>& items, QWidget* inGroup) {
+    auto* box = new QComboBox(inGroup);
+    box->setObjectName(QLatin1String(name));
+    box->setAccessibleName(label);
+    for (const char* item : items) box->addItem(QString::fromUtf8(item));
+    inGroup->layout()->addWidget(box);
+    return box;
 }
 
 void DrawBar::build() {
@@ -101,11 +112,7 @@ void DrawBar::build() {
     flow->addWidget(memberGroup_);
 
     supportGroup_ = group(this);
-    Cbosupport = new QComboBox(supportGroup_);
-    Cbosupport->setObjectName(QStringLiteral("Cbosupport"));
-    Cbosupport->setAccessibleName(QStringLiteral("支座"));
-    for (const char* s : kSupports) Cbosupport->addItem(QString::fromUtf8(s));
-    supportGroup_->layout()->addWidget(Cbosupport);
+    Cbosupport = choices("Cbosupport", QStringLiteral("支座"), kSupports, supportGroup_);
     flow->addWidget(supportGroup_);
 
     nodalGroup_ = group(this);
@@ -115,12 +122,8 @@ void DrawBar::build() {
     flow->addWidget(nodalGroup_);
 
     memberLoadGroup_ = group(this);
-    Cbomload = new QComboBox(memberLoadGroup_);
-    Cbomload->setObjectName(QStringLiteral("Cbomload"));
-    Cbomload->setAccessibleName(QStringLiteral("受载类型"));
-    for (const char* s : kMemberLoads) Cbomload->addItem(QString::fromUtf8(s));
+    Cbomload = choices("Cbomload", QStringLiteral("受载类型"), kMemberLoads, memberLoadGroup_);
     Cbomload->setCurrentIndex(3);
-    memberLoadGroup_->layout()->addWidget(Cbomload);
     flow->addWidget(memberLoadGroup_);
     Txtmval = field("Txtmval", QStringLiteral("大小"), QStringLiteral("-10"), 5, memberLoadGroup_);
     Txtmdist = field("Txtmdist", QStringLiteral("距始端"), QString(), 5, memberLoadGroup_);

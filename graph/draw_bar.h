@@ -65,6 +65,8 @@ class DrawBar : public QWidget {
     void showGroups();
     QLineEdit* field(const char* name, const QString& label, const QString& text, int chars,
                      QWidget* group);
+    QComboBox* choices(const char* name, const QString& label,
+                       const std::array<const char*, 4>& items, QWidget* group);
 
     QButtonGroup* tools_ = nullptr;
     // The values of each tool, shown while it is in hand.

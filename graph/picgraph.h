@@ -103,6 +103,7 @@ class Picgraph : public QWidget {
     bool drawingActive() const;
     bool drawPress(QMouseEvent* event);
     bool drawMove(QPointF at);
+    bool onTarget(QPointF at) const;
     bool drawRelease(QPointF at);
     void drawClick(QPointF at);
     void paintDrawing(QPainter& p) const;

@@ -110,18 +110,29 @@ bool Picgraph::drawMove(QPointF at) {
     if (tool_ == DrawTool::Select && draggedNode_ == 0) return false;
     if (draggedNode_ != 0 && (at.toPoint() - pressAt_).manhattanLength() > kClickSlop)
         dragging_ = true;
-    if (tool_ != DrawTool::Select && !pressed_) {
-        const bool over =
-            tool_ == DrawTool::Member ||
-            (tool_ == DrawTool::MemberLoad ? memberNear(worldMap(), input_->results.model, at) != 0
-             : tool_ == DrawTool::Delete
-                 ? static_cast<bool>(itemAt(QRectF(rect()), *input_, transform_, at))
-                 : nodeNear(worldMap(), input_->results.model, at) != 0);
-        setCursor(over ? (tool_ == DrawTool::Member ? Qt::CrossCursor : Qt::PointingHandCursor)
-                       : Qt::CrossCursor);
-    }
+    if (tool_ != DrawTool::Select && !pressed_)
+        setCursor(onTarget(at) ? Qt::PointingHandCursor : Qt::CrossCursor);
     update();
     return true;
+}
+
+// Whether a click of the tool in hand at `at` finds what it works on (a
+// member may be drawn anywhere).
+bool Picgraph::onTarget(QPointF at) const {
+    const FrameModel& model = input_->results.model;
+    switch (tool_) {
+        case DrawTool::Support:
+        case DrawTool::NodalLoad:
+            return nodeNear(worldMap(), model, at) != 0;
+        case DrawTool::MemberLoad:
+            return memberNear(worldMap(), model, at) != 0;
+        case DrawTool::Delete:
+            return static_cast<bool>(itemAt(QRectF(rect()), *input_, transform_, at));
+        case DrawTool::Select:
+        case DrawTool::Member:
+            break;
+    }
+    return false;
 }
 
 bool Picgraph::drawRelease(QPointF at) {

@@ -1,12 +1,14 @@
 // The checks of the rows that the live reading read: the computation's own
 // checks (model/model_checks.h), run against the counts as typed, each
 // fault placed at the field it concerns.
+#include <cmath>
 #include <cstddef>
 
 #include "model/errors.h"
 #include "model/frame.h"
 #include "model/model_checks.h"
 #include "model/numbering.h"
+#include "rawdata/count_limits.h"
 #include "rawdata/live_rows.h"
 
 namespace korvel {
@@ -106,9 +108,12 @@ void checkLiveRows(LiveReading& r, const RecordPlaces& p) {
     if (!r.declared.nodeCount || !r.declared.elementCount) return;
     const double nodes = *r.declared.nodeCount;
     const bool endsValid = checkElements(r, p, nodes);
-    // No nodes yet is a text not finished, which the numbering would call a
-    // fault (no degree of freedom).
-    if (endsValid && r.frame.elementCount == *r.declared.elementCount && nodes > 0) {
+    // The numbering runs over the node count as typed: only over one that a
+    // model may have (no nodes yet is a text not finished, which it would
+    // call a fault; a count beyond the limit is a fault of its own and would
+    // size its arrays past any memory).
+    const bool numberable = nodes == std::floor(nodes) && countLimit(ItemKind::Node).holds(nodes);
+    if (endsValid && r.frame.elementCount == *r.declared.elementCount && numberable) {
         checkProfile(r, p);
     }
     checkConstraints(r, p, nodes);

@@ -211,6 +211,13 @@ INSTANTIATE_TEST_SUITE_P(
         ZeroCountCase{"elements_typed_as_0", exampleWith(2, "200,0,3,6,1"),
                       "第 2 行第 2 个字段（单元总数）“0”不是 1～32767 之间的整数",
                       ErrorPlace::atField(2, 2), LiveState::Fault,
+                      "第 2 行第 2 个字段（单元总数）“0”不是 1～32767 之间的整数"},
+        // No elements, then a node count beyond its limit: the numbering of
+        // the live checks must not size its arrays by it.
+        ZeroCountCase{"no_elements_then_a_node_count_beyond_the_limit",
+                      "\"\",\"\",\"\"\n200,0,410000000,1,1\n0\n0\n",
+                      "第 2 行第 2 个字段（单元总数）“0”不是 1～32767 之间的整数",
+                      ErrorPlace::atField(2, 2), LiveState::Fault,
                       "第 2 行第 2 个字段（单元总数）“0”不是 1～32767 之间的整数"}),
     [](const auto& info) { return std::string(info.param.name); });
 
