@@ -7,7 +7,9 @@
 // read whole is the same model in both; an internal error or a failed allocation on
 // either side, a crash or a sanitizer report is a finding. A text that was read must also be
 // written, read and written again to the same text (checked when the input holds no double quote,
-// since a heading containing a quote followed by a comma cannot survive the written form).
+// since a heading containing a quote followed by a comma cannot survive the written form). The
+// drawing tools' edits of the text are made or refused with a reason, and a text they may edit
+// stays one they may edit.
 #include <stdlib.h>
 
 #include <cstdint>
@@ -20,6 +22,7 @@
 #include "io/codec.h"
 #include "model/errors.h"
 #include "model/frame.h"
+#include "rawdata/drawn_edits.h"
 #include "rawdata/live_reading.h"
 #include "rawdata/raw_reader.h"
 #include "rawdata/raw_writer.h"
@@ -82,6 +85,31 @@ void checkRoundTrip(const korvel::Frame& f, const std::string& text) {
         finding("written text changes on a second pass", written);
 }
 
+// One edit of each tool on `text`: refused, or made on a text that the
+// tools may then edit again.
+void checkDrawnEdits(const std::string& text) {
+    using korvel::DrawnText;
+    const DrawnText drawn(text);
+    const auto attempt = [&](auto edit) {
+        try {
+            const std::string after = korvel::applyDrawnEdit(text, edit(drawn));
+            const DrawnText again(after);
+            if (!again.refusal().empty())
+                finding("a drawn edit left a text the tools refuse", after);
+        } catch (const korvel::DrawRefusal&) {
+        }
+    };
+    const long lastNode = static_cast<long>(drawn.frame().nodeCount);
+    attempt([](const DrawnText& d) { return d.addMember({1, 0, 0}, {0, 3, 4}, {}); });
+    attempt([](const DrawnText& d) { return d.setSupport(1, korvel::SupportKind::Pinned); });
+    attempt([](const DrawnText& d) { return d.setNodalLoad(2, {1, 2, 3}); });
+    attempt([](const DrawnText& d) { return d.setMemberLoad(1, {4, -1, {}}); });
+    attempt([&](const DrawnText& d) { return d.removeNode(lastNode); });
+    attempt([](const DrawnText& d) { return d.removeElement(1); });
+    attempt([](const DrawnText& d) { return d.removeRow({korvel::ItemKind::Constraint, 1}); });
+    attempt([](const DrawnText& d) { return d.moveNode(1, 2.5, -1); });
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
@@ -92,6 +120,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (startsWith(live.message, "读入原始数据时出错") || startsWith(live.message, "内存不足")) {
         finding("live reading", live.message);
     }
+    checkDrawnEdits(text);
     korvel::Frame f;
     korvel::resetAll(f);
     try {
