@@ -256,10 +256,11 @@ void Frmgraph::Optview_Click(int index) {
 }
 
 void Frmgraph::Comfit_Click() {
+    const bool held = drawBox_.has_value();
     drawBox_.reset();
     content_.input.box.reset();
     if (drawBar_->tool() != DrawTool::Select) drawBox_ = content_.input.box = drawingBox();
-    picgraph_->setPicture(&content_.input, view());
+    if (held || drawBox_) picgraph_->setPicture(&content_.input, view());
     picgraph_->fit();
 }
 
