@@ -161,9 +161,7 @@ double DrawBar::grid() const {
     return g > 0 && std::isfinite(g) ? g : 0;
 }
 
-DrawRequest DrawBar::request(DrawTool tool) const {
-    DrawRequest r;
-    r.tool = tool;
+DrawRequest DrawBar::withValues(DrawRequest r) const {
     r.member = {number(Txtea), number(Txtaa), number(Txtia)};
     r.support = static_cast<SupportKind>(std::max(0, Cbosupport->currentIndex()));
     r.nodalLoad = {number(Txtpx), number(Txtpy), number(Txtpm)};

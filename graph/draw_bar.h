@@ -31,8 +31,8 @@ class DrawBar : public QWidget {
     void setTool(DrawTool tool);
     // The grid spacing typed; 0 when it is not a number above 0.
     double grid() const;
-    // A request of `tool` carrying the bar's values.
-    DrawRequest request(DrawTool tool) const;
+    // `request` with the bar's values added.
+    DrawRequest withValues(DrawRequest request) const;
     // E, A and I that the user has not typed follow the text: those of its
     // last element, else E = 1, A = 1000, I = 1.
     void followModel(const Frame& f);

@@ -114,15 +114,8 @@ void Frmgraph::buildWindow() {
     connect(drawBar_, &DrawBar::toolChanged, this, &Frmgraph::toolChanged);
     connect(drawBar_, &DrawBar::gridChanged, this,
             [this] { picgraph_->setGrid(drawBar_->grid()); });
-    connect(picgraph_, &Picgraph::drawRequested, this, [this](const DrawRequest& r) {
-        DrawRequest full = drawBar_->request(r.tool);
-        full.a = r.a;
-        full.b = r.b;
-        full.item = r.item;
-        full.x = r.x;
-        full.y = r.y;
-        Q_EMIT drawRequested(full);
-    });
+    connect(picgraph_, &Picgraph::drawRequested, this,
+            [this](const DrawRequest& r) { Q_EMIT drawRequested(drawBar_->withValues(r)); });
     connect(picgraph_, &Picgraph::drawMissed, this, &Frmgraph::drawMissed);
     connect(picgraph_, &Picgraph::pointerMoved, this, [this](bool inside, QPointF at) {
         drawBar_->showPoint(inside ? std::optional<QPointF>(at) : std::nullopt);
@@ -264,11 +257,11 @@ void Frmgraph::Comfit_Click() {
     picgraph_->fit();
 }
 
-// The nodes' box, or the empty frame's part of the plane.
+// The nodes' box, or the empty frame's part of the plane; asked only while
+// the picture holds no box of its own.
 NodeBox Frmgraph::drawingBox() const {
-    PictureInput nodes = fitted(content_.input);
-    for (const ModelNode& n : nodes.results.model.nodes)
-        if (n.valid) return pictureBox(nodes);
+    for (const ModelNode& n : content_.input.results.model.nodes)
+        if (n.valid) return pictureBox(content_.input);
     return kEmptyDrawing;
 }
 
@@ -324,8 +317,7 @@ void Frmgraph::influenceClicked(QPointF at) {
     if (const Probe p = probeAt(area, content_.input, View::Moment, t, at);
         p.kind == Probe::Kind::Member) {
         // Within a few pixels of a twentieth point of the element.
-        const WorldMap map(pictureBox(content_.input), frameArea(area), t);
-        influence_->sectionClicked(p.number, p.x, 5.0 / map.scale());
+        influence_->sectionClicked(p.number, p.x, 5.0 / picgraph_->worldMap().scale());
     }
 }
 

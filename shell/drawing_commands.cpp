@@ -55,9 +55,8 @@ void DrawingCommands::followRoad() {
     graph_.setDrawingAllowed(!guided, kGuidedRoad);
 }
 
+// The picture asks only while drawing is allowed (followRoad).
 void DrawingCommands::draw(const DrawRequest& request) {
-    if (document_.source() == FrameDocument::Source::GuidedRows)
-        return graph_.drawState(kGuidedRoad, true);
     try {
         const DrawnEdit edit = editFor(request);
         document_.applyDrawnEdit(edit);

@@ -154,40 +154,15 @@ void FrameDocument::replaceDocument(std::unique_ptr<QTextDocument> document, lon
 }
 
 void FrameDocument::replaceLine(long line, const QString& text) {
-    const QTextBlock block = text_->findBlockByNumber(static_cast<int>(line - 1));
-    if (line < 1 || !block.isValid()) return;
-    QTextCursor cursor(block);
-    cursor.movePosition(QTextCursor::EndOfBlock, QTextCursor::KeepAnchor);
-    cursor.insertText(text);
+    applyLineChange({line, 1, {text.toStdString()}});
 }
 
 void FrameDocument::insertLine(long line, const QString& text) {
     if (line < 1 || line > text_->blockCount() + 1) return;
-    if (line == text_->blockCount() + 1) {
-        QTextCursor cursor(text_->lastBlock());
-        cursor.movePosition(QTextCursor::EndOfBlock);
-        cursor.insertText(QLatin1Char('\n') + text);
-        return;
-    }
-    QTextCursor cursor(text_->findBlockByNumber(static_cast<int>(line - 1)));
-    cursor.insertText(text + QLatin1Char('\n'));
+    applyLineChange({line, 0, {text.toStdString()}});
 }
 
-// The last line takes the line end before it along; any other its own.
-void FrameDocument::removeLine(long line) {
-    const QTextBlock block = text_->findBlockByNumber(static_cast<int>(line - 1));
-    if (line < 1 || !block.isValid()) return;
-    QTextCursor cursor(block);
-    if (block.next().isValid()) {
-        cursor.setPosition(block.next().position(), QTextCursor::KeepAnchor);
-    } else if (block.previous().isValid()) {
-        cursor.setPosition(block.previous().position() + block.previous().length() - 1);
-        cursor.movePosition(QTextCursor::End, QTextCursor::KeepAnchor);
-    } else {
-        cursor.movePosition(QTextCursor::EndOfBlock, QTextCursor::KeepAnchor);
-    }
-    cursor.removeSelectedText();
-}
+void FrameDocument::removeLine(long line) { applyLineChange({line, 1, {}}); }
 
 void FrameDocument::applyDrawnEdit(const DrawnEdit& edit) {
     QTextCursor block(text_.get());
